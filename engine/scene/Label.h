@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class Align { left, center, right };
+
+/// UTF-8 text in a bitmap font (".fnt") or an outline font, anchored at its centre. Its size is the text's.
+class Label : public Node {
+public:
+    /// `fontSize` is in points and matters to outline fonts only. A missing font is reported.
+    void ctor(std::string_view font = {}, std::string_view text = {}, float fontSize = 18);
+
+    /// Cheap enough for every frame: the text is laid out only when it is measured or drawn.
+    void setString(std::string_view text);
+    const std::string& string() const;
+
+    void setFontSize(float points);
+    void setAlign(Align align);
+    /// Breaks lines between words at this width of the label's own box.
+    void setWrapWidth(float width);
+    /// A text wider than this in the parent's space is drawn smaller, so that it fits.
+    void setFitWidth(float width);
+    /// For outline fonts.
+    void setOutline(Color color, float width);
+
+    Size size() const override;
+
+protected:
+    void draw(Canvas& canvas) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Shows one picture, anchored at its centre. Its size is the picture's.
+class Sprite : public Node {
+public:
+    void ctor(std::string_view picture = {});
+
+    /// A file, or "#name" for a frame of a loaded sheet. An empty name shows nothing; so does a missing picture,
+    /// which is reported.
+    void setPicture(std::string_view picture);
+    const std::string& picture() const;
+
+    void setBlend(Blend blend);
+    void setFlipped(bool x, bool y = false);
+
+protected:
+    void draw(Canvas& canvas) override;
+};
+
+}  // namespace engine
