@@ -21,6 +21,10 @@ public:
         return token_;
     }
 
+protected:
+    /// For a destructor that runs foreign code: nothing reaches this object through a handle any more.
+    void expireHandles() { token_.reset(); }
+
 private:
     mutable std::shared_ptr<const void> token_;
 };

@@ -23,6 +23,8 @@ struct TouchListener {
     std::function<void(const Touch&)> ended;
     std::function<void(const Touch&)> cancelled;
     bool swallows = true;
+    /// Asked before `began`, and free of side effects, so that it can also tell where a touch would go. Absent: all.
+    std::function<bool(Vec2)> covers = {};
 };
 
 enum class Key { back, backspace, enter };

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+class Layout;
+struct LayoutData;
+struct NodeData;
+
 struct FrameRange {
     int from = 0;
     int to = 0;
@@ -14,6 +18,8 @@ struct FrameRange {
 /// One playing of a layout's timeline. It is an action of its Layout: `stopAllActions` there ends it.
 class Timeline : public Tracked {
 public:
+    Timeline(Layout& layout, FrameRange range, double speed, bool loops);
+
     void pause();
     void resume();
     void stop();
@@ -24,6 +30,26 @@ public:
     void onEvent(std::function<void(const std::string&)> listener);
     /// Called each time the last frame is reached.
     void onLastFrame(Callback callback);
+
+private:
+    friend class Layout;
+    class Playing;
+
+    Action asAction(std::shared_ptr<Timeline> self);
+    /// False once the timeline has ended.
+    bool advance(Seconds elapsed, const bool& stopped);
+    void reportEvents(const bool& stopped);
+
+    Layout& layout_;
+    FrameRange range_;
+    double speed_;
+    bool loops_;
+    bool paused_ = false;
+    double head_;
+    int nextEventFrame_;
+    ActionId action_{};
+    std::function<void(const std::string&)> onEvent_;
+    Callback onLastFrame_;
 };
 
 /// The root of a tree read from a layout file (see docs/formats.md).
@@ -39,6 +65,26 @@ public:
 
     /// Poses the tree at one frame.
     void showFrame(int frame);
+
+protected:
+    /// Builds the tree. Where an `atlas` file is given, it translates the names of the pictures.
+    void load(std::string_view file, std::string_view atlas = {});
+    const LayoutData& data() const { return *data_; }
+
+private:
+    friend class Timeline;
+
+    struct AnimatedNode {
+        Handle<Node> node;
+        const NodeData* data;
+    };
+
+    void build(Node& node, const NodeData& data);
+    Handle<Timeline> start(FrameRange range, double speed, bool loops);
+    void pose(double frame);
+
+    std::shared_ptr<const LayoutData> data_;
+    std::vector<AnimatedNode> animated_;
 };
 
 }  // namespace engine

@@ -14,7 +14,9 @@ namespace engine {
 
 class Audio;
 class Files;
+class InputDispatcher;
 class Renderer;
+class Scheduler;
 class TextureCache;
 
 /// What the engine is handed from outside. All of it outlives the Director.
@@ -57,6 +59,17 @@ public:
     /// A node above every scene that always runs: for timers that outlive scenes, and for the platform's own sheets.
     Node& overlay();
 
+    // Where a touch would go, without delivering one. Controls and listeners without `began` are known in advance;
+    // any other listener is taken to let the touch pass.
+
+    /// The shown nodes that listen to touches, top-most first.
+    std::vector<Handle<Node>> touchListeners() const;
+    Handle<Node> swallowerAt(Vec2 position) const;
+    /// Whether one of the node's listeners would be offered a touch there.
+    bool touchReaches(const Node& node, Vec2 position) const;
+    /// Whether a text field has the focus.
+    bool wantsText() const;
+
     /// Asks whoever runs the frame loop to stop.
     void quit();
     bool hasQuit() const;
@@ -76,7 +89,16 @@ public:
     void reportMissing(std::string_view name);
     const std::vector<std::string>& missing() const;
 
+    /// For the engine's own nodes.
+    Scheduler& scheduler();
+    InputDispatcher& input();
+
 private:
+    friend void keepUntilFrameEnd(std::shared_ptr<const void> object);
+
+    void switchScene();
+    void dropScene(SceneNode& scene);
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -13,7 +13,9 @@
 
 namespace engine {
 
+class ActionList;
 class Canvas;
+struct Listener;
 
 /// Names one running action or one listener of a node. The default names nothing.
 enum class ActionId : std::uint64_t {};
@@ -170,6 +172,9 @@ public:
     ListenerId addKeyListener(std::function<void(Key)> listener);
     void removeListener(ListenerId id);
 
+    /// Draws the node and all below it, unless it is invisible. The canvas is in the parent's coordinates.
+    void render(Canvas& canvas);
+
 protected:
     /// The node has joined the running scene, or that scene has started or been uncovered. Parents hear it first.
     virtual void onEnter() {}
@@ -178,12 +183,36 @@ protected:
 
     /// Draws the node's own content, in its box's coordinates.
     virtual void draw(Canvas&) {}
+    /// Draws the children behind, the node itself and the children in front. The canvas has the node's transform and
+    /// colour already. A node that clips or distorts wraps this.
+    virtual void visit(Canvas& canvas);
+    /// Whether the node's clipping lets a point, in its box's coordinates, through to its children.
+    virtual bool letsThrough(Vec2) const { return true; }
+    /// A part of this node whose children `find` treats as the node's own.
+    virtual const Node* innerNode() const { return nullptr; }
 
 private:
+    friend class Director;
+    friend class InputDispatcher;
+    friend class Scheduler;
+
+    void enterTree();
+    void exitTree();
+    void insertChild(std::shared_ptr<Node> child);
+    void eraseChild(const Node& child);
+    bool leaveParent();
+    void stopTree();
+    ActionList& timing();
+    void scheduleIfBusy();
+    Node* childNamed(std::string_view name) const;
     Node* lookUp(std::string_view path) const;
     Node* lookUp(int tag) const;
     void standInFor(std::string_view path, Node& blank);
 
+    Node* parent_ = nullptr;
+    std::vector<std::shared_ptr<Node>> children_;  ///< In drawing order.
+    std::unique_ptr<ActionList> timing_;           ///< Made on first use: most nodes stand still.
+    std::vector<std::shared_ptr<Listener>> listeners_;
     std::string name_;
     int tag_ = -1;
     int z_ = 0;
@@ -197,6 +226,7 @@ private:
     Color color_;
     bool visible_ = true;
     bool running_ = false;
+    bool scheduled_ = false;
 };
 
 }  // namespace engine
