@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
+
+#include "engine/core/StringMap.h"
 
 namespace engine {
 
@@ -23,6 +28,54 @@ public:
 
     /// To be called when files have arrived. Whatever was loaded under a name is looked up anew at its next use.
     void refresh();
+
+    /// The file as a T, made once by `static std::shared_ptr<T> T::load(const Source&)` and kept while the name leads
+    /// to the same, unchanged file. Null, and reported to the director, when the file is missing or `load` throws a
+    /// FileError. Asking again costs one hash look-up.
+    template <class T>
+    std::shared_ptr<T> load(std::string_view name) {
+        const Loader loader = [](const Source& source) -> std::shared_ptr<void> { return T::load(source); };
+        return std::static_pointer_cast<T>(load(name, typeid(T), loader));
+    }
+
+    /// Forgets what `load` made of a file.
+    void release(std::string_view name);
+    /// The same for everything that nobody else holds.
+    void releaseUnused();
+
+    /// Changes whenever a name may have come to mean another file.
+    std::uint64_t generation() const { return generation_; }
+
+    /// A file that was found.
+    struct Source {
+        std::string name;
+        std::string path;
+
+        /// Throws a FileError when the file cannot be read.
+        std::string read() const;
+        /// The name of a file in the same folder.
+        std::string sibling(std::string_view file) const;
+    };
+
+private:
+    using Loader = std::shared_ptr<void> (*)(const Source&);
+
+    struct Entry {
+        std::uint64_t generation = 0;
+        std::optional<std::string> path;
+        std::int64_t size = 0;
+        std::int64_t changedAt = 0;
+        const std::type_info* loadedAs = nullptr;
+        std::shared_ptr<void> loaded;
+    };
+
+    Entry& entry(std::string_view name);
+    Entry locate(std::string_view name) const;
+    const std::shared_ptr<void>& load(std::string_view name, const std::type_info& type, Loader loader);
+
+    std::vector<std::string> searchPaths_;
+    StringMap<Entry> entries_;
+    std::uint64_t generation_ = 1;
 };
 
 }  // namespace engine

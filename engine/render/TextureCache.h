@@ -1,15 +1,30 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/actions/Action.h"
 #include "engine/core/Handle.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
+
+class Files;
+class Renderer;
 
 /// Pictures by name. A picture that a node shows stays alive whatever is released here.
 class TextureCache {
 public:
+    TextureCache(Files& files, Renderer& renderer);
+    ~TextureCache();
+
+    /// Once a frame: finishes background loads and calls back.
+    void update();
+
+    /// A file, or "#name" for a frame of a sheet. No pixels are decoded. A missing or corrupt picture is reported
+    /// and comes without a texture.
+    Picture picture(std::string_view name);
+
     /// Decodes a picture in the background. `done` runs on a later frame, also after a failure, unless `owner` is gone.
     void loadAsync(std::string_view file, const Tracked& owner, Callback done = {});
     void release(std::string_view file);
@@ -18,6 +33,10 @@ public:
     /// Makes the frames of a sheet (the name of its ".plist") available as "#name".
     void addSheet(std::string_view plist);
     void removeSheet(std::string_view plist);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -9,6 +9,9 @@ enum class Align { left, center, right };
 /// UTF-8 text in a bitmap font (".fnt") or an outline font, anchored at its centre. Its size is the text's.
 class Label : public Node {
 public:
+    Label();
+    ~Label() override;
+
     /// `fontSize` is in points and matters to outline fonts only. A missing font is reported.
     void ctor(std::string_view font = {}, std::string_view text = {}, float fontSize = 18);
 
@@ -29,6 +32,10 @@ public:
 
 protected:
     void draw(Canvas& canvas) override;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

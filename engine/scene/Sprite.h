@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -19,6 +20,15 @@ public:
 
 protected:
     void draw(Canvas& canvas) override;
+    /// Draws a part of the picture in its place; the whole is the box from (0, 0) to (1, 1).
+    void drawPart(Canvas& canvas, const Rect& part) const;
+
+private:
+    std::string pictureName_;
+    Picture picture_;
+    Blend blend_ = Blend::normal;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(PixelSize, PixelSize) = default;
+};
+
+/// Pixels in memory, row by row from the top left, their colours multiplied by their alpha.
+struct Image {
+    PixelSize size;
+    std::vector<Color> pixels;
+
+    Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
+    Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
+};
+
+/// What the first bytes of a picture file tell.
+struct ImageHeader {
+    PixelSize size;
+    float density = 1;  ///< Pixels per point.
+};
+
+// These read PNG and JPEG, run on any thread, and throw a FileError that gives the reason.
+
+ImageHeader readImageHeader(const std::string& path);
+Image decodeImage(const std::string& path);
+/// For an opaque image, such as a screenshot.
+void writePng(const Image& image, const std::string& path);
+
+}  // namespace engine
