@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "engine/scene/ProgressBar.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/ProgressBar.h"
 #include "src/Common/Prelude.h"
 
 namespace valtoria::Widget {

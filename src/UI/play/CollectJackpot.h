@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/widgets/ProgressBar.h"
+#include "engine/scene/ProgressBar.h"
 #include "src/UI/common/CCSNode.h"
 
 namespace valtoria {
