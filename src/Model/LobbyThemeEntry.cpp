@@ -1,0 +1,32 @@
+#include "src/Model/LobbyThemeEntry.h"
+
+#include <algorithm>
+
+#include "src/Common/Field.h"
+
+namespace valtoria {
+namespace {
+
+constexpr std::string_view THEME_TYPE_FEATURED = "featured";
+constexpr std::string_view THEME_TYPE_SOON = "comming soon";
+constexpr int kMostStars = 3;
+
+ThemeState stateNamed(std::string_view name) {
+    if (name == THEME_TYPE_FEATURED) return ThemeState::featured;
+    return name == THEME_TYPE_SOON ? ThemeState::comingSoon : ThemeState::normal;
+}
+
+}  // namespace
+
+void read(const Field& field, LobbyThemeEntry& entry) {
+    field["theme_id"].into(entry.theme_id);
+    if (entry.theme_id < 0) field["theme_id"].reject("a theme id");
+    entry.need_level = field["need_level"].valueOr(1);
+    entry.state = stateNamed(field["state"].valueOr<std::string>(""));
+    entry.super_stars = std::clamp(field["super_stars"].valueOr(0), 0, kMostStars);
+    field["jackpot_total_coins"].into(entry.jackpot_total_coins);
+    field["jackpot_step"].into(entry.jackpot_step);
+    field["high_limit"].into(entry.high_limit);
+}
+
+}  // namespace valtoria
