@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,14 @@ namespace valtoria {
 
 enum class LOGLEVEL { DEBUG, INFO, WARNING, ERROR };
 
+/// The settings cannot be used; the text is meant for the player.
+struct ConfigError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// What "config.plist" says. The running game's is `app().config()`.
 struct Config {
-    /// Throws std::runtime_error, with a message for the player, when the file or a setting in it cannot be used.
+    /// Throws a ConfigError when the file or a setting in it cannot be used.
     static Config load(const std::string& file);
 
     static constexpr std::string_view kReducedPackage = "slots.pelorix.casino.fenlow";

@@ -1,0 +1,69 @@
+#include "src/Entrance.h"
+
+#include "engine/files/Files.h"
+#include "src/App.h"
+#include "src/Common/Config.h"
+#include "src/Common/Zips.h"
+#include "src/Controllers/login/LoginControl.h"
+#include "src/Network/Socket.h"
+#include "src/Utils/Log.h"
+#include "src/plugins/plugin.h"
+
+namespace valtoria {
+namespace {
+
+/// A zip that is fetched at start unless its marker file is there.
+struct StartZip {
+    const char* marker;
+    const char* folder;
+    const char* name;
+};
+
+constexpr StartZip kStartZips[] = {
+    {"event/event0/exit/45.png", "event/event0", "res/event/event0"},
+    {"event/event1/dialog/0.csb", "event/event1", "res/event/event1"},
+    {"event/event2/dialog/MainScene.csb", "event/event2", "res/event/event2"},
+    {"event/event5/dialog/no_use_file", "event/event5", "res/event/event5"},
+    {"lobby/main/highlimit.png", "lobby", "res/lobby"},
+    {"Default/defaultParticle.plist", "Default", "res/Default"},
+    {"firstPuchase/biaoti2.png", "firstPuchase", "res/firstPuchaseAdd"},
+    {"longfreespin/3.png", "longfreespin", "res/longfreespin"},
+};
+
+/// Downloaded files shadow installed ones.
+void addCustomSearchPath(const std::string& installFolder) {
+    Files& files = director().files();
+    const std::string root = kovi::resourceRoot();
+    files.addSearchPath(root, true);
+    for (const char* name : {"theme_logo", "theme_resource"}) {
+        std::error_code error;
+        std::filesystem::create_directories(root + name, error);
+        if (error) log::i("cannot create " + root + name, error.message());
+        files.addSearchPath(root + name, true);
+        files.addSearchPath(installFolder + "/res/" + name);
+    }
+}
+
+void downloadResource() {
+    for (const StartZip& zip : kStartZips) {
+        if (!director().files().exists(zip.marker)) kovi::downloadZip(zip.folder, zip.name);
+    }
+}
+
+}  // namespace
+
+void enterGame(const std::string& installFolder) {
+    addCustomSearchPath(installFolder);
+    Socket& socket = kovi::qelt();
+    plugin::init();
+    // The login controller must be listening before the connection opens.
+    LoginControl::getInstance();
+    socket.connect();
+
+    log::d("********************************* new version 1.0");
+    log::d("search path", Json(director().files().searchPaths()));
+    log::i(app().config().version);
+    downloadResource();
+}
+
+}  // namespace valtoria

@@ -1,0 +1,58 @@
+#include "src/UI/login/LoadingView.h"
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "src/Common/TimerCallFunc.h"
+#include "src/UI/login/WaitingDots.h"
+#include "src/config/Economy.h"
+
+namespace valtoria {
+namespace {
+
+constexpr Seconds kFadeIn = 0.3s;
+constexpr Seconds kFadeOut = 1s;
+/// However soon the theme is ready, the view stays this long, its fade included.
+constexpr Seconds kLeastTime = 2s;
+constexpr Color kFirstShade{0, 0, 0, 150};
+
+Handle<Sprite> fadingIn(std::string_view picture) {
+    auto sprite = create<Sprite>(picture);
+    sprite->setOpacity(0);
+    sprite->runAction(act::fadeIn(kFadeIn));
+    return sprite;
+}
+
+}  // namespace
+
+void LoadingView::ctor(int themeId) {
+    mask_ = add(create<ColorLayer>(kFirstShade), -1);
+    mask_->after(kFadeIn, [this] { mask_->setOpacity(255); });
+    bg_ = add(fadingIn("loading/bg.jpg"), kDesignCenter);
+    logo_ = add(fadingIn(kovi::getThemeIconByID(themeId).path), kDesignCenter + Vec2{0, 15});
+    logo_->setScale(1.25);
+    pointParent_ = add(create<WaitingDots>(), {450, 82});
+    startTime_ = director().now();
+}
+
+Seconds LoadingView::getEndTime() const {
+    return std::max(kFadeOut, kLeastTime - (director().now() - startTime_));
+}
+
+void LoadingView::hideOnTime(Seconds time) {
+    time > kFadeOut ? kovi::later(time - kFadeOut, this, &LoadingView::hide) : hide();
+}
+
+void LoadingView::hide() {
+    if (!parent() || !pointParent_) return;
+    for (const auto& sibling : parent()->children()) sibling->setVisible(true);
+    after(kFadeOut, [this] { removeFromParent(); });
+
+    bg_->setVisible(false);
+    logo_->setVisible(false);
+    std::exchange(pointParent_, {})->removeFromParent();
+    mask_->stopAllActions();
+    mask_->runAction(act::fadeOut(kFadeOut));
+}
+
+}  // namespace valtoria
