@@ -7,7 +7,7 @@
 #include "src/Controllers/login/LoginControl.h"
 #include "src/Network/Socket.h"
 #include "src/Utils/Log.h"
-#include "src/plugins/plugin.h"
+#include "src/plugins/Plugins.h"
 
 namespace valtoria {
 namespace {
@@ -55,7 +55,7 @@ void downloadResource() {
 void enterGame(const std::string& installFolder) {
     addCustomSearchPath(installFolder);
     Socket& socket = kovi::qelt();
-    plugin::init();
+    plugins::init();
     // The login controller must be listening before the connection opens.
     LoginControl::getInstance();
     socket.connect();

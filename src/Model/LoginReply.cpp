@@ -12,9 +12,7 @@ void readPlayer(const Field& field, LoginReply& reply) {
     field["level"].into(reply.level);
     field["experience"].into(reply.experience);
     field["coins"].into(reply.coins);
-    field["vip_level"].into(reply.vip_level);
-    field["vip_points"].into(reply.vip_points);
-    field["vip_points_delta"].into(reply.vip_points_delta);
+    field.into(reply.vip);
     field["bet_per_line"].into(reply.bet_per_line);
     field["default_bet"].into(reply.default_bet);
     if (reply.level < 1) field["level"].reject("a level from 1");

@@ -8,6 +8,7 @@
 #include "src/Common/Field.h"
 #include "src/Model/EventRecord.h"
 #include "src/Model/TournamentResult.h"
+#include "src/Model/VipRecord.h"
 #include "src/config/Coins.h"
 
 namespace valtoria {
@@ -21,9 +22,7 @@ struct LoginReply {
     int level = 1;
     std::int64_t experience = 0;
     Coins coins = 0;
-    std::optional<int> vip_level;
-    std::optional<std::int64_t> vip_points;
-    std::optional<std::int64_t> vip_points_delta;
+    VipRecord vip;
 
     std::optional<std::string> sale_name;
     /// Extra percent of the six packs, then the highlight percent; may be short or empty.

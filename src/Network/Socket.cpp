@@ -17,7 +17,7 @@ constexpr std::string_view FORCE_FACEBOOK_LOGOUT = "force_facebook_logout";
 
 void showKickedOut() {
     LoginControl::getInstance().showChoiceScene();
-    kovi::scene()->add(create<Dialog>("You were be kicked out by another device"));
+    create<Dialog>("You were be kicked out by another device")->show(*kovi::scene());
 }
 
 }  // namespace

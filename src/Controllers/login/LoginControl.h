@@ -67,8 +67,13 @@ private:
     void onLogin(const LoginReply& reply);
     void registerForPush();
     void expectReply();
+    void stopExpectingReply();
+    void onReplyOverdue();
     void abandonLogin();
 
+    // The loading gate (LoadingGate.cpp)
+
+    void startGate(const std::string& sale);
     void setPercent(double percent);
     void addPercent(double share);
     /// A callback that adds `share`, unless this login has been superseded by then.

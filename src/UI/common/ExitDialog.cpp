@@ -1,9 +1,7 @@
 #include "src/UI/common/ExitDialog.h"
 
-#include "engine/widgets/Button.h"
 #include "src/App.h"
 #include "src/Controllers/login/LoginControl.h"
-#include "src/UI/common/Scene.h"
 
 namespace valtoria {
 namespace {
@@ -29,8 +27,8 @@ void ExitDialog::ctor() {
 }
 
 void ExitDialog::loadControls() {
-    node->child<Button>("tuo/yes")->onTap([] { LoginControl::getInstance().exitGame(); });
-    node->child<Button>("tuo/no")->onTap([this] { hide(); });
+    addTouchEvent("tuo/yes", [] { LoginControl::getInstance().exitGame(); });
+    addTouchEvent("tuo/no", [this] { hide(); });
 }
 
 void ExitDialog::onBackSpace() {
@@ -43,18 +41,15 @@ void ExitDialog::onBackSpace() {
 
 void ExitDialog::show() {
     status_ = Status::opening;
-    runTimeLine(kOpening);
-    kovi::scene()->addChild(*this, kAboveAllDialogs);
-    after(kOpening.duration(), [this] {
+    addToScene(kAboveAllDialogs);
+    after(runTimeLine(kOpening), [this] {
         if (status_ == Status::opening) status_ = Status::open;
     });
 }
 
 void ExitDialog::hide() {
-    if (std::exchange(status_, Status::closing) == Status::closing) return;
-    pauseTimeLine();
-    runTimeLine(kClosing);
-    after(kClosing.duration(), [this] { removeFromParent(); });
+    status_ = Status::closing;
+    close({.frames = kClosing});
 }
 
 }  // namespace valtoria

@@ -25,6 +25,9 @@ public:
     virtual void onPause() {}
     virtual void onResume() {}
 
+    /// Whether the player is at a machine here. Tournament prizes wait meanwhile.
+    virtual bool isPlaying() const { return false; }
+
 protected:
     /// Becomes the current scene.
     void onEnter() override;
