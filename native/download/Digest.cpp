@@ -1,34 +1,33 @@
 #include "native/download/Digest.h"
 
-#include <array>
 #include <span>
-#include <stdexcept>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
+#include <openssl/crypto.h>
+#include <openssl/sha.h>
 
 #include "native/download/KODownload.h"
 
 namespace native {
-namespace {
 
-std::string digest(std::string_view bytes, const EVP_MD* algorithm) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> result{};
-    unsigned size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), result.data(), &size, algorithm, nullptr) != 1) {
-        throw std::runtime_error("OpenSSL lacks a standard digest");
-    }
-    return fmt::format("{:02x}", fmt::join(std::span{result}.first(size), ""));
+std::string toHex(std::string_view bytes) {
+    const std::span octets{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};
+    return fmt::format("{:02x}", fmt::join(octets, ""));
 }
 
-}  // namespace
-
-std::string md5(std::string_view bytes) {
-    return digest(bytes, EVP_md5());
+std::string fromHex(std::string_view hex) {
+    std::string bytes(hex.size() / 2, '\0');
+    std::size_t size = 0;
+    const int status = OPENSSL_hexstr2buf_ex(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), &size,
+                                             std::string{hex}.c_str(), '\0');
+    return status == 1 && size == bytes.size() ? bytes : "";
 }
 
 std::string sha256(std::string_view bytes) {
-    return digest(bytes, EVP_sha256());
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+           reinterpret_cast<unsigned char*>(digest.data()));
+    return toHex(digest);
 }
 
 std::string hash(std::string_view url) {

@@ -5,8 +5,12 @@
 
 namespace native {
 
-/// Both in lower-case hexadecimal.
-std::string md5(std::string_view bytes);
+/// Lower-case hexadecimal, two digits a byte.
+std::string toHex(std::string_view bytes);
+/// Empty when the text is not hexadecimal.
+std::string fromHex(std::string_view hex);
+
+/// In hexadecimal.
 std::string sha256(std::string_view bytes);
 
 }  // namespace native

@@ -6,7 +6,7 @@
 
 namespace native {
 
-/// A computer player on the practice social network.
+/// A member of the practice social network.
 struct PracticeFriend {
     std::string_view id;
     std::string_view name;
@@ -14,6 +14,9 @@ struct PracticeFriend {
     /// Relative to the resource server.
     std::string picture() const { return "friends/" + std::string{id} + ".png"; }
 };
+
+/// Whom every player logs in as.
+inline constexpr PracticeFriend kPracticePlayer{"9000", "Alex Lucky"};
 
 inline constexpr std::array<PracticeFriend, 12> kPracticeFriends{{
     {"9001", "Ada Brightwell"},

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "native/Target.h"
+
+namespace native {
+
+struct PlatformSettings {
+    /// Where everything is kept; created when missing.
+    std::filesystem::path dataFolder;
+    Target target = Target::desktop;
+    /// The base address, ending in "/".
+    std::string resourceServer;
+};
+
+}  // namespace native
