@@ -23,7 +23,7 @@ constexpr const char* kLoggedIn = "social_logged_in";
 std::int64_t countAt(const json& parameters, const std::string& key, std::int64_t fallback) {
     if (!parameters.contains(key)) return fallback;
     const json number = parameters[key].is_string() ? fromText(textAt(parameters, key)) : parameters[key];
-    return number.is_number_integer() ? std::max<std::int64_t>(number, 0) : fallback;
+    return number.is_number_integer() ? std::max(number.get<std::int64_t>(), std::int64_t{0}) : fallback;
 }
 
 Question invitation() {
@@ -72,13 +72,15 @@ bool PracticeSocial::isLoggedIn() const {
     return backstage_.state.getBool(kLoggedIn);
 }
 
-void PracticeSocial::api(const std::string& path, GraphMethod method, const json& parameters, ServiceCallback callback) {
+void PracticeSocial::api(const std::string& path, GraphMethod method, const json& parameters,
+                         ServiceCallback callback) {
     if (!isLoggedIn()) return refuse(callback, "Not logged in.");
     if (method != GraphMethod::GET) return refuse(callback, "This network can only be read.");
 
     const std::string_view node = std::string_view{path}.substr(path.starts_with('/') ? 1 : 0);
     if (node == "me") {
-        return backstage_.reply(callback, kAnswered, toText({{"id", kPracticePlayer.id}, {"name", kPracticePlayer.name}}));
+        return backstage_.reply(callback, kAnswered,
+                                toText({{"id", kPracticePlayer.id}, {"name", kPracticePlayer.name}}));
     }
     if (node == "me/friends") return backstage_.reply(callback, kAnswered, toText(friendsPage(parameters)));
     refuse(callback, "Unknown path.");
