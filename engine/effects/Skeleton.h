@@ -23,7 +23,6 @@ private:
         Handle<Timeline> timeline;
     };
 
-    std::string file_;
     std::vector<Playing> tracks_;
     double timeScale_ = 1;
     Callback onComplete_;

@@ -5,6 +5,7 @@
 namespace engine {
 
 class Layout;
+struct Atlas;
 struct LayoutData;
 struct NodeData;
 
@@ -35,18 +36,22 @@ private:
     friend class Layout;
     class Playing;
 
-    Action asAction(std::shared_ptr<Timeline> self);
+    static Action asAction(std::shared_ptr<Timeline> timeline);
     /// False once the timeline has ended.
     bool advance(Seconds elapsed, const bool& stopped);
+    void rewind();
+    void show();
     void reportEvents(const bool& stopped);
 
-    Layout& layout_;
+    Handle<Layout> layout_;
     FrameRange range_;
     double speed_;
     bool loops_;
     bool paused_ = false;
-    double head_;
-    int nextEventFrame_;
+    bool begun_ = false;
+    bool ended_ = false;
+    double head_ = 0;
+    std::size_t nextEvent_ = 0;
     ActionId action_{};
     std::function<void(const std::string&)> onEvent_;
     Callback onLastFrame_;
@@ -70,6 +75,7 @@ protected:
     /// Builds the tree. Where an `atlas` file is given, it translates the names of the pictures.
     void load(std::string_view file, std::string_view atlas = {});
     const LayoutData& data() const { return *data_; }
+    std::string origin() const override { return file_; }
 
 private:
     friend class Timeline;
@@ -83,8 +89,11 @@ private:
     Handle<Timeline> start(FrameRange range, double speed, bool loops);
     void pose(double frame);
 
+    std::string file_;
+    std::shared_ptr<const Atlas> atlas_;
     std::shared_ptr<const LayoutData> data_;
     std::vector<AnimatedNode> animated_;
+    Handle<Timeline> latest_;
 };
 
 }  // namespace engine

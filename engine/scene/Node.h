@@ -190,6 +190,8 @@ protected:
     virtual bool letsThrough(Vec2) const { return true; }
     /// A part of this node whose children `find` treats as the node's own.
     virtual const Node* innerNode() const { return nullptr; }
+    /// Tells a developer which node this is, in a report of missing art.
+    virtual std::string origin() const;
 
 private:
     friend class Director;

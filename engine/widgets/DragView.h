@@ -63,6 +63,7 @@ private:
     float sampledDistance_ = 0;
     Seconds sampledAt_{};
     bool clips_ = true;
+    bool grabbed_ = false;
     bool dragging_ = false;
 };
 
