@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,9 +125,10 @@ private:
     std::optional<int> packToHighlight() const;
 
     void queuePrize(const TournamentResult& result);
+    void claimPrize(const TournamentResult& result);
 
-    /// The prize dialogs on screen, so that a result that is reported again meanwhile is not paid twice.
-    std::vector<std::pair<std::int64_t, Handle<Node>>> shownPrizes_;
+    /// By tournament id, so that a result that is reported again while it is on screen is not paid twice.
+    std::map<std::int64_t, Handle<Node>> prizeDialogs_;
 };
 
 }  // namespace valtoria

@@ -39,12 +39,13 @@ public:
 private:
     struct Verdict;
 
-    void onPaid(const std::string& trades, const Done& onDone);
+    void onPaid(const Json& trades, const Done& onDone);
     void onVerdict(const Verdict& verdict);
 
     native::EasygoBridge* service_;
     /// Who waits for a verdict, by trade number.
     std::map<std::string, Done> buying_;
+    bool askingForTrades_ = false;
 };
 
 }  // namespace valtoria

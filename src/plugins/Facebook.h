@@ -21,8 +21,8 @@ class Facebook : public Tracked {
 public:
     /// Pages are added to the list as they arrive.
     using Friends = std::shared_ptr<const std::vector<FriendRecord>>;
-    /// The answer is absent when it was no JSON.
-    using Reply = std::function<void(int code, const Field& answer)>;
+    /// The answer is null when it was no JSON. A Malformed thrown from here is logged and drops it.
+    using Reply = std::function<void(int code, const Json& answer)>;
 
     static constexpr const char* kDefaultPermissions = "email,public_profile,user_friends";
 
@@ -36,6 +36,8 @@ public:
     /// Empty until a profile has arrived.
     const std::string& getName() const { return name_; }
     const std::string& getGender() const { return gender_; }
+    /// The whole of the last profile; null before the first.
+    const Json& getDescription() const { return *description_; }
 
     /// Logs in to the network, and then calls `onDone` or, without one, links the social account to the game account.
     /// False when no login was started.
@@ -63,14 +65,17 @@ public:
 private:
     struct LinkReply;
 
+    static constexpr const char* kDefaultGender = "female";
+
     void sessionCallback(int code, const std::string& message);
-    void takeProfile(const Field& profile);
+    void takeProfile(const Json& profile);
     void link();
     void onLinked(const LinkReply& reply);
     void onUnlinked();
     void requestFriendsPage(int offset);
     bool ensureLoggedIn() const;
 
+    void waitForServer(std::string_view command, const Json& data, std::string_view text);
     void showLoading(std::string_view text);
     void hideLoading();
 
@@ -78,8 +83,9 @@ private:
     native::SocialAgent* agent_ = nullptr;
     Handle<LoadingDialog> loading_;
     std::string userid_;
+    std::unique_ptr<Json> description_;
     std::string name_;
-    std::string gender_ = "female";
+    std::string gender_ = kDefaultGender;
     std::shared_ptr<std::vector<FriendRecord>> friends_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "src/Common/Field.h"
 #include "src/plugins/StoreWrapper.h"
 
 namespace native {
@@ -24,7 +25,7 @@ public:
 
 private:
     void paymentCallback(int code, const std::string& message);
-    void takeDetails(const std::string& message);
+    void takeDetails(const Json& details);
 
     native::BillingPlugin* billing_;
 };

@@ -15,6 +15,8 @@ public:
     static PurchaseControl& getInstance();
     PurchaseControl();
 
+    /// Has the store hand in again whatever was paid for and has had no verdict.
+    void onLogin();
     /// `onPaid` replaces that of an earlier purchase.
     void buy(const std::string& productId, Callback onPaid = {}, const std::string& payloadPrefix = {});
     /// The store's report: code 0 with the receipt of a paid purchase.

@@ -15,9 +15,7 @@ protected:
     void loadControls() override;
 
 private:
-    void connect();
-
-    bool isHiding_ = false;
+    void addReward();
 };
 
 }  // namespace valtoria

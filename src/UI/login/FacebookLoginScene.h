@@ -11,7 +11,6 @@ protected:
 
 private:
     void initLayout();
-    void connect();
 };
 
 }  // namespace valtoria

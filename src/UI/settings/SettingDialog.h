@@ -36,7 +36,6 @@ private:
     Handle<SettingControl> ctl_;
     Handle<Node> panel_;
     std::map<std::string, Switch> switches_;
-    bool isHiding_ = false;
 };
 
 }  // namespace valtoria

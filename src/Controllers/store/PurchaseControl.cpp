@@ -1,0 +1,48 @@
+#include "src/Controllers/store/PurchaseControl.h"
+
+#include <nlohmann/json.hpp>
+
+#include "src/App.h"
+#include "src/Controllers/store/ADSControl.h"
+#include "src/Model/PurchaseVerifyReply.h"
+#include "src/Model/User.h"
+#include "src/Network/Socket.h"
+#include "src/Utils/Log.h"
+#include "src/plugins/Plugins.h"
+#include "src/plugins/StoreWrapper.h"
+
+namespace valtoria {
+
+constexpr std::string_view IAB_VERIFY = "iab_verify";
+
+PurchaseControl& PurchaseControl::getInstance() {
+    return app().instance<PurchaseControl>();
+}
+
+PurchaseControl::PurchaseControl() : iap_(plugins::store()) {
+    kovi::qelt().registerCmd<PurchaseVerifyReply>(IAB_VERIFY, *this, [this](const auto& reply) { oncmd(reply); });
+}
+
+void PurchaseControl::onLogin() {
+    if (iap_) iap_->reportUnconsumed();
+}
+
+void PurchaseControl::buy(const std::string& productId, Callback onPaid, const std::string& payloadPrefix) {
+    callback_ = std::move(onPaid);
+    if (iap_) iap_->buy(productId, payloadPrefix);
+}
+
+void PurchaseControl::paymentCallback(int code, const std::string& receipt) {
+    if (code != 0) return log::d("purchase not paid", code);
+    kovi::qelt().send(IAB_VERIFY, receipt);
+    if (const Callback onPaid = std::exchange(callback_, {})) onPaid();
+}
+
+void PurchaseControl::oncmd(const PurchaseVerifyReply& reply) {
+    if (!reply.isVerified()) return log::i("failed to verify purchase");
+    if (iap_) iap_->oncmd(reply);
+    User::getInstance().onPurchaseVerified(reply);
+    ADSControl::getInstance().onPurchase();
+}
+
+}  // namespace valtoria
