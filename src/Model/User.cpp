@@ -22,6 +22,8 @@ namespace {
 constexpr std::string_view TOURNAMENT_FINISHED = "tournament_finished";
 /// A sale that runs longer than this shows no countdown.
 constexpr std::chrono::days kLongestCountdown{30};
+/// Of an account whose age the server does not tell.
+constexpr std::chrono::days kAssumedAge{1};
 
 }  // namespace
 
@@ -30,8 +32,8 @@ User& User::getInstance() {
 }
 
 User::User() {
-    kovi::qelt().registerCmd<TournamentResult>(TOURNAMENT_FINISHED, *this,
-                                               [this](const TournamentResult& result) { onTournamentFinished(result); });
+    kovi::qelt().registerCmd<TournamentResult>(
+        TOURNAMENT_FINISHED, *this, [this](const TournamentResult& result) { onTournamentFinished(result); });
 }
 
 void User::onLogin(const LoginReply& reply) {
@@ -52,7 +54,7 @@ void User::onLogin(const LoginReply& reply) {
     max_purchase = std::max(reply.max_purchase, last_purchase);
     unlockBets = reply.bet_per_line;
     default_bet = reply.default_bet;
-    registerTime = now - reply.register_time;
+    registerTime = now - reply.register_time.value_or(kAssumedAge);
     login_count = reply.login_count;
 
     for (const TournamentResult& result : reply.tournament_finished) queuePrize(result);

@@ -116,7 +116,7 @@ void LoginControl::onLogin(const LoginReply& reply) {
     Facebook::getInstance().getMe();
     Facebook::getInstance().requestFriends();
     startGate(reply.sale_name.value_or("default"));
-    PurchaseControl::getInstance();
+    PurchaseControl::getInstance().onLogin();
     registerForPush();
     ADSControl::getInstance().initUser(reply);
 }

@@ -27,11 +27,10 @@ void FacebookTip::loadControls() {
 
 void FacebookTip::show() {
     showMask(0s);
-    const auto warning = addLabel("tuo/logoutLayer", 12,
-                                  "You'll miss out on FREE gifts and\nhigh rollin' good times with your friends!",
-                                  kWarningOffset, 24);
+    const auto warning =
+        addLabel("tuo/logoutLayer", 12, "You'll miss out on FREE gifts and\nhigh rollin' good times with your friends!",
+                 kWarningOffset, 24);
     warning->setAlign(Align::center);
-    warning->setLineHeight(40);
     warning->setWrapWidth(530);
     setShown("tuo/tipLayer", false);
     runTimeLine({0, 15});
