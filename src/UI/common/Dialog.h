@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/scene/DrawNode.h"
 #include "engine/widgets/Button.h"
 #include "src/Common/Fonts.h"
 
@@ -25,7 +26,7 @@ public:
 private:
     void arrange();
 
-    Handle<Node> box_;
+    Handle<DrawNode> box_;
     Handle<Label> caption_;
     Callback event_;
 };

@@ -17,6 +17,7 @@ public:
     void hide() override;
 
 private:
+    bool unlocksTheme() const { return record_.level && record_.unlock_theme; }
     void showRewards(int level);
     void showShareOption(int level);
     void offerTheme(int themeId);

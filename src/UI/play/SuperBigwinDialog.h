@@ -34,6 +34,7 @@ private:
     void showParticle();
     void hideParticle();
     void updateLabel();
+    void showFullAmount();
     void showWin();
     void endStage();
     void removeSkipButton();
