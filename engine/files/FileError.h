@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 
@@ -9,5 +10,8 @@ class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// Logs why a file is of no use, and counts it as missing.
+void reportUnusable(std::string_view name, std::string_view reason);
 
 }  // namespace engine

@@ -43,9 +43,6 @@ public:
     /// The same for everything that nobody else holds.
     void releaseUnused();
 
-    /// Changes whenever a name may have come to mean another file.
-    std::uint64_t generation() const { return generation_; }
-
     /// A file that was found.
     struct Source {
         std::string name;

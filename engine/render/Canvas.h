@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/Image.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -68,8 +68,6 @@ public:
     bool isBlank() const { return state_.tint.a <= 0 || state_.clip.isEmpty(); }
     /// The output pixels that one local unit covers, along the axis where it is most.
     float pixelsPerUnit() const;
-    /// The same for one point of the design space.
-    float pixelsPerPoint() const;
 
     // Drawing, in local coordinates
 
@@ -80,9 +78,10 @@ public:
 
     /// Shows what `drawContent` draws only where `drawStencil` draws.
     void mask(MaskRule rule, auto&& drawStencil, auto&& drawContent) {
-        const OpenMask open = beginStencil(rule);
+        OpenMask open = beginStencil(rule);
         drawStencil();
-        if (beginContent(open)) drawContent();
+        if (!beginContent(open)) return;
+        drawContent();
         endMask(open);
     }
 
@@ -90,21 +89,24 @@ private:
     struct OpenMask {
         std::size_t command, vertex, index;
         State state;
+        std::size_t contentCommand = 0, contentVertex = 0;
     };
 
     OpenMask beginStencil(MaskRule rule);
-    /// False when the stencil lets nothing through.
-    bool beginContent(const OpenMask& open);
+    /// False, and the mask is dropped, when the stencil lets nothing through.
+    bool beginContent(OpenMask& open);
     void endMask(const OpenMask& open);
+    void dropMask(const OpenMask& open);
 
     bool hasPerspective() const { return state_.depthSlope != Vec2{}; }
+    float depthAt(Vec2 local) const;
     Vec2 project(Vec2 local) const;
+    std::array<Vertex, 4> cornersOf(const Rect& area, Vec2 uvFrom = {}, Vec2 uvTo = {}, Color shaded = {}) const;
     Color shade(Color color, Blend blend) const;
     DrawCommand& batchFor(const std::shared_ptr<Texture>& texture);
     void addQuad(const std::shared_ptr<Texture>& texture, const Rect& area, Vec2 uvFrom, Vec2 uvTo, Color shaded);
 
     Renderer& renderer_;
-    PixelSize output_;
     State state_;
     DrawList frame_;
 };

@@ -19,6 +19,12 @@ struct Image {
     PixelSize size;
     std::vector<Color> pixels;
 
+    static Image blank(PixelSize size) {
+        return {size, std::vector(static_cast<std::size_t>(size.width * size.height), Color{0, 0, 0, 0})};
+    }
+
+    /// The bytes of one row.
+    int pitch() const { return size.width * static_cast<int>(sizeof(Color)); }
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
     Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
 };

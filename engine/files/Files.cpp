@@ -1,0 +1,139 @@
+#include "engine/files/Files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include "engine/files/FileError.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+bool staysInFolder(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) return false;
+    const std::filesystem::path path{name};
+    return std::none_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; });
+}
+
+std::optional<std::string> readWhole(const std::string& path) {
+    std::ifstream file{path, std::ios::binary};
+    if (!file) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    return std::move(content).str();
+}
+
+}  // namespace
+
+std::string Files::Source::read() const {
+    auto content = readWhole(path);
+    if (!content) throw FileError{"it cannot be opened"};
+    return std::move(*content);
+}
+
+std::string Files::Source::sibling(std::string_view file) const {
+    return std::filesystem::path{name}.replace_filename(file).string();
+}
+
+void Files::addSearchPath(const std::string& folder, bool atFront) {
+    std::string added = folder;  // The argument may be an element of the list.
+    removeSearchPath(added);
+    searchPaths_.insert(atFront ? searchPaths_.begin() : searchPaths_.end(), std::move(added));
+}
+
+void Files::removeSearchPath(const std::string& folder) {
+    if (const auto found = std::ranges::find(searchPaths_, folder); found != searchPaths_.end()) {
+        searchPaths_.erase(found);
+    }
+    refresh();
+}
+
+const std::vector<std::string>& Files::searchPaths() const {
+    return searchPaths_;
+}
+
+std::optional<std::string> Files::find(std::string_view name) {
+    return entry(name).path;
+}
+
+bool Files::exists(std::string_view name) {
+    return entry(name).path.has_value();
+}
+
+std::optional<std::string> Files::read(std::string_view name) {
+    const auto& path = entry(name).path;
+    return path ? readWhole(*path) : std::nullopt;
+}
+
+void Files::refresh() {
+    ++generation_;
+}
+
+void Files::release(std::string_view name) {
+    if (const auto found = entries_.find(name); found != entries_.end()) entries_.erase(found);
+}
+
+void Files::releaseUnused() {
+    const auto isUnused = [](const auto& named) { return named.second.loaded.use_count() == 1; };
+    // Dropping a font or a sheet can leave its texture unused in turn.
+    while (std::erase_if(entries_, isUnused) > 0) continue;
+}
+
+Files::Entry& Files::entry(std::string_view name) {
+    const auto found = entries_.find(name);
+    if (found == entries_.end()) return entries_.emplace(name, locate(name)).first->second;
+
+    Entry& known = found->second;
+    if (known.generation == generation_) return known;
+
+    Entry fresh = locate(name);
+    if (known.loaded && fresh.path == known.path && fresh.size == known.size && fresh.changedAt == known.changedAt) {
+        known.generation = generation_;
+    } else {
+        known = std::move(fresh);
+    }
+    return known;
+}
+
+Files::Entry Files::locate(std::string_view name) const {
+    if (!staysInFolder(name)) return {.generation = generation_};
+    for (const std::string& folder : searchPaths_) {
+        std::string path = folder;
+        if (!path.empty() && !path.ends_with('/')) path += '/';
+        path += name;
+
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+        const auto changedAt =
+            std::chrono::seconds{status.st_ctim.tv_sec} + std::chrono::nanoseconds{status.st_ctim.tv_nsec};
+        return {generation_, std::move(path), status.st_size, changedAt.count()};
+    }
+    return {.generation = generation_};
+}
+
+const std::shared_ptr<void>& Files::load(std::string_view name, const std::type_info& type, Loader loader) {
+    Entry& file = entry(name);
+    if (file.loadedAs && *file.loadedAs == type) return file.loaded;
+
+    file.loadedAs = &type;
+    file.loaded = nullptr;
+    try {
+        if (file.path) file.loaded = loader({std::string{name}, *file.path});
+    } catch (const FileError& error) {
+        reportUnusable(name, error.what());
+    }
+    if (!file.path) director().reportMissing(name);
+    return file.loaded;
+}
+
+void reportUnusable(std::string_view name, std::string_view reason) {
+    director().log().write(fmt::format("Cannot use {}: {}", name, reason));
+    director().reportMissing(name);
+}
+
+}  // namespace engine

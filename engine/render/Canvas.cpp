@@ -1,0 +1,218 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+/// How far the eye is from a turning card, in the card's own units.
+constexpr float kEyeDistance = 390;
+/// Keeps the near edge of a very wide card in front of the eye.
+constexpr float kLeastDepth = 0.2F;
+/// The renderer maps textures without perspective, which narrow strips hide.
+constexpr int kPerspectiveStrips = 12;
+
+PixelBox intersection(PixelBox a, PixelBox b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+/// The pixels of `limit` whose centres the box around the vertices covers.
+PixelBox boxAround(std::span<const Vertex> vertices, PixelBox limit) {
+    Vec2 low{limit.right, limit.bottom};
+    Vec2 high{limit.left, limit.top};
+    for (const Vertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    const auto pixel = [](float edge, int least, int most) {
+        return static_cast<int>(std::max<float>(least, std::min<float>(most, edge)) + 0.5F);
+    };
+    return {pixel(low.x, limit.left, limit.right), pixel(low.y, limit.top, limit.bottom),
+            pixel(high.x, limit.left, limit.right), pixel(high.y, limit.top, limit.bottom)};
+}
+
+}  // namespace
+
+Canvas::Scope::Scope(Canvas& canvas, const Affine& toParent, Color color, float opacity)
+    : canvas_(canvas), saved_(canvas.state_) {
+    State& state = canvas.state_;
+    const Vec2 slope = state.depthSlope;
+    state.transform = state.transform * toParent;
+    state.depthSlope = {slope.x * toParent.a + slope.y * toParent.b, slope.x * toParent.c + slope.y * toParent.d};
+    state.depth += slope.x * toParent.tx + slope.y * toParent.ty;
+
+    const Tint outer = state.childTint;
+    const auto share = [](float value) { return value / 255; };
+    state.outerTint = outer;
+    state.tint = {outer.r * share(color.r), outer.g * share(color.g), outer.b * share(color.b),
+                  outer.a * share(std::clamp(opacity, 0.0F, 255.0F))};
+    state.childTint = state.tint;
+}
+
+void Canvas::beginFrame() {
+    const PixelSize output = renderer_.outputSize();
+    const Size pixels{output.width, output.height};
+    state_ = {.transform = {.a = pixels.width / kDesignSize.width,
+                            .d = -pixels.height / kDesignSize.height,
+                            .ty = pixels.height},
+              .clip = {0, 0, output.width, output.height}};
+}
+
+void Canvas::endFrame() {
+    renderer_.render(frame_);
+    frame_.vertices.clear();
+    frame_.indices.clear();
+    frame_.commands.clear();
+}
+
+void Canvas::foreshorten(Vec2 pivot, float degrees) {
+    // A point p goes to pivot + (p - pivot) / w, where w = 1 + slope (p.x - pivot.x).
+    const float slope = std::sin(degrees * std::numbers::pi_v<float> / 180) / kEyeDistance;
+    const Vec2 pivotPixel = state_.transform.apply(pivot);
+    const float pivotDepth = depthAt(pivot);
+
+    Affine& transform = state_.transform;
+    transform.a += slope * pivotPixel.x;
+    transform.b += slope * pivotPixel.y;
+    transform.tx -= slope * pivot.x * pivotPixel.x;
+    transform.ty -= slope * pivot.x * pivotPixel.y;
+    state_.depthSlope.x += slope * pivotDepth;
+    state_.depth -= slope * pivot.x * pivotDepth;
+}
+
+void Canvas::clipTo(const Rect& area) {
+    state_.clip = boxAround(cornersOf(area), state_.clip);
+}
+
+bool Canvas::isUpright() const {
+    return state_.transform.b == 0 && state_.transform.c == 0 && !hasPerspective();
+}
+
+float Canvas::pixelsPerUnit() const {
+    const Vec2 origin = project({0, 0});
+    return std::max((project({1, 0}) - origin).length(), (project({0, 1}) - origin).length());
+}
+
+void Canvas::drawPicture(const Picture& picture, const Rect& area, Color color, Blend blend) {
+    if (!picture.texture || isBlank()) return;
+    const Color shaded = shade(color, blend);
+    if (!hasPerspective()) return addQuad(picture.texture, area, picture.uvBottomLeft, picture.uvTopRight, shaded);
+
+    const Size stripSize{area.size.width / kPerspectiveStrips, area.size.height};
+    const auto uAt = [&](float strip) {
+        return std::lerp(picture.uvBottomLeft.x, picture.uvTopRight.x, strip / kPerspectiveStrips);
+    };
+    for (int i = 0; i < kPerspectiveStrips; ++i) {
+        const auto strip = static_cast<float>(i);
+        addQuad(picture.texture, {area.origin + Vec2{strip * stripSize.width, 0}, stripSize},
+                {uAt(strip), picture.uvBottomLeft.y}, {uAt(strip + 1), picture.uvTopRight.y}, shaded);
+    }
+}
+
+void Canvas::fillRect(const Rect& area, Color color) {
+    if (!isBlank() && color.a > 0) addQuad(nullptr, area, {}, {}, shade(color, Blend::normal));
+}
+
+void Canvas::fillTriangles(std::span<const ColoredPoint> points) {
+    if (isBlank() || points.empty()) return;
+    DrawCommand& batch = batchFor(nullptr);
+    for (const ColoredPoint& point : points) {
+        frame_.vertices.push_back({project(point.position), shade(point.color, Blend::normal)});
+        frame_.indices.push_back(batch.vertexCount++);
+        ++batch.indexCount;
+    }
+}
+
+Canvas::OpenMask Canvas::beginStencil(MaskRule rule) {
+    const OpenMask open{frame_.commands.size(), frame_.vertices.size(), frame_.indices.size(), state_};
+    frame_.commands.push_back({.kind = DrawCommand::Kind::beginStencil, .rule = rule});
+    state_.outerTint = state_.tint = state_.childTint = {};
+    return open;
+}
+
+bool Canvas::beginContent(OpenMask& open) {
+    state_ = open.state;
+    const MaskRule rule = frame_.commands[open.command].rule;
+    if (!rule.inverted) state_.clip = boxAround(std::span{frame_.vertices}.subspan(open.vertex), state_.clip);
+    if (state_.clip.isEmpty()) {
+        dropMask(open);
+        return false;
+    }
+    open.contentCommand = frame_.commands.size();
+    open.contentVertex = frame_.vertices.size();
+    frame_.commands.push_back({.kind = DrawCommand::Kind::beginContent, .rule = rule});
+    return true;
+}
+
+void Canvas::endMask(const OpenMask& open) {
+    // The renderer works only where both stencil and content have drawn.
+    const PixelBox box = boxAround(std::span{frame_.vertices}.subspan(open.contentVertex), state_.clip);
+    if (box.isEmpty()) return dropMask(open);
+
+    auto& commands = frame_.commands;
+    for (DrawCommand& inner : std::span{commands}.subspan(open.command)) inner.box = intersection(inner.box, box);
+    commands[open.command].box = commands[open.contentCommand].box = box;
+    commands.push_back({.kind = DrawCommand::Kind::endMask, .box = box, .rule = commands[open.command].rule});
+    state_ = open.state;
+}
+
+void Canvas::dropMask(const OpenMask& open) {
+    frame_.commands.resize(open.command);
+    frame_.vertices.resize(open.vertex);
+    frame_.indices.resize(open.index);
+    state_ = open.state;
+}
+
+float Canvas::depthAt(Vec2 local) const {
+    return state_.depthSlope.x * local.x + state_.depthSlope.y * local.y + state_.depth;
+}
+
+Vec2 Canvas::project(Vec2 local) const {
+    const Vec2 pixel = state_.transform.apply(local);
+    return hasPerspective() ? pixel / std::max(depthAt(local), kLeastDepth) : pixel;
+}
+
+std::array<Vertex, 4> Canvas::cornersOf(const Rect& area, Vec2 uvFrom, Vec2 uvTo, Color shaded) const {
+    const Vec2 from = area.origin;
+    const Vec2 to = from + Vec2{area.size.width, area.size.height};
+    return {{{project(from), shaded, uvFrom},
+             {project({to.x, from.y}), shaded, {uvTo.x, uvFrom.y}},
+             {project(to), shaded, uvTo},
+             {project({from.x, to.y}), shaded, {uvFrom.x, uvTo.y}}}};
+}
+
+Color Canvas::shade(Color color, Blend blend) const {
+    const Tint& tint = state_.tint;
+    const float alpha = tint.a * color.a / 255;
+    const auto byte = [alpha](float value) { return static_cast<std::uint8_t>(value * alpha + 0.5F); };
+    return {byte(color.r * tint.r), byte(color.g * tint.g), byte(color.b * tint.b),
+            byte(blend == Blend::add ? 0 : 255)};
+}
+
+DrawCommand& Canvas::batchFor(const std::shared_ptr<Texture>& texture) {
+    if (!frame_.commands.empty()) {
+        DrawCommand& last = frame_.commands.back();
+        if (last.kind == DrawCommand::Kind::triangles && last.texture == texture && last.box == state_.clip)
+            return last;
+    }
+    return frame_.commands.emplace_back(DrawCommand{.box = state_.clip,
+                                                    .texture = texture,
+                                                    .firstVertex = static_cast<int>(frame_.vertices.size()),
+                                                    .firstIndex = static_cast<int>(frame_.indices.size())});
+}
+
+void Canvas::addQuad(const std::shared_ptr<Texture>& texture, const Rect& area, Vec2 uvFrom, Vec2 uvTo, Color shaded) {
+    const auto corners = cornersOf(area, uvFrom, uvTo, shaded);
+    if (boxAround(corners, state_.clip).isEmpty()) return;
+
+    DrawCommand& batch = batchFor(texture);
+    frame_.vertices.insert(frame_.vertices.end(), corners.begin(), corners.end());
+    for (const int corner : {0, 1, 2, 0, 2, 3}) frame_.indices.push_back(batch.vertexCount + corner);
+    batch.vertexCount += 4;
+    batch.indexCount += 6;
+}
+
+}  // namespace engine

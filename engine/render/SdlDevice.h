@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/Owned.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// A window with an accelerated SDL renderer, which plays draw lists. Failures are DisplayErrors.
+class SdlDevice {
+public:
+    /// Opens a window on the player's display.
+    explicit SdlDevice(const std::string& title);
+    /// Needs no display.
+    SdlDevice();
+    ~SdlDevice();
+
+    SDL_Window* window() const;
+    PixelSize windowPixels() const;
+    bool waitsForSync() const;
+
+    void upload(Texture& texture);
+    void present(const DrawList& frame);
+    Image capture(const DrawList& frame, PixelSize size);
+
+private:
+    struct Context;
+    struct UploadedTexture;
+    using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+    SDL_Renderer* renderer() const;
+    SdlTexture createTexture(PixelSize size, SDL_TextureAccess access) const;
+    void uploadAll(const DrawList& frame);
+    void play(const DrawList& frame, PixelSize size, SDL_Texture* target);
+    void drawTriangles(const DrawList& frame, const DrawCommand& command);
+
+    void pushLayer(PixelBox box);
+    void applyThreshold(PixelBox box, float threshold);
+    void closeMask(PixelBox box, bool inverted);
+
+    void setClip(PixelBox box);
+    void fill(PixelBox box, Color color, SDL_BlendMode blend);
+    void copy(SDL_Texture* layer, PixelBox box, SDL_BlendMode blend);
+
+    /// Shared with every uploaded texture, which may outlive the device.
+    std::shared_ptr<Context> context_;
+    SDL_Texture* target_ = nullptr;
+    /// Render targets of the output's size, two for each level of masks; the first `openLayers_` are in use.
+    std::vector<SdlTexture> layers_;
+    std::size_t openLayers_ = 0;
+    PixelSize layerSize_;
+};
+
+}  // namespace engine

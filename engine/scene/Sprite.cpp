@@ -1,0 +1,54 @@
+#include "engine/scene/Sprite.h"
+
+#include <algorithm>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+void Sprite::ctor(std::string_view picture) {
+    setAnchor(anchor::center);
+    setPicture(picture);
+}
+
+void Sprite::setPicture(std::string_view picture) {
+    picture_ = director().textures().picture(picture);
+    pictureName_ = picture;
+    setSize(picture_.size);
+}
+
+const std::string& Sprite::picture() const {
+    return pictureName_;
+}
+
+void Sprite::setBlend(Blend blend) {
+    blend_ = blend;
+}
+
+void Sprite::setFlipped(bool x, bool y) {
+    flippedX_ = x;
+    flippedY_ = y;
+}
+
+void Sprite::draw(Canvas& canvas) {
+    drawPart(canvas, {{0, 0}, {1, 1}});
+}
+
+void Sprite::drawPart(Canvas& canvas, const Rect& part) const {
+    const auto uvAt = [this](Vec2 share) -> Vec2 {
+        const auto along = [](float from, float to, float t, bool flipped) {
+            return std::lerp(from, to, std::clamp(flipped ? 1 - t : t, 0.0F, 1.0F));
+        };
+        return {along(picture_.uvBottomLeft.x, picture_.uvTopRight.x, share.x, flippedX_),
+                along(picture_.uvBottomLeft.y, picture_.uvTopRight.y, share.y, flippedY_)};
+    };
+    const Size box = size();
+    const Rect area{{part.origin.x * box.width, part.origin.y * box.height},
+                    {part.size.width * box.width, part.size.height * box.height}};
+    const Vec2 farCorner = part.origin + Vec2{part.size.width, part.size.height};
+    canvas.drawPicture({picture_.texture, area.size, uvAt(part.origin), uvAt(farCorner)}, area, kWhite, blend_);
+}
+
+}  // namespace engine
