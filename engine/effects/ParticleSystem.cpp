@@ -78,7 +78,7 @@ Seconds ParticleSystem::age() const {
 }
 
 void ParticleSystem::draw(Canvas& canvas) {
-    if (isFinished() || emissionEnd_ <= Seconds::zero() || recipe_->picture.size.width <= 0 || canvas.isBlank()) return;
+    if (isFinished() || emissionEnd_ <= Seconds::zero() || recipe_->picture.size.width <= 0) return;
     const Affine toWorld = toWorldTransform();
     const auto toLocal = toWorld.inverse();
     if (!toLocal) return;

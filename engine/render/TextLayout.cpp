@@ -62,14 +62,16 @@ float takeLine(std::string_view& text, Font& font, const TextLayout::Rules& rule
 void TextLayout::arrange(std::string_view text, Font& font, const Rules& rules) {
     glyphs.clear();
     size = {};
+    const float ownHeight = font.lineHeight(rules.fontSize);
+    const float lineHeight = rules.lineHeight > 0 ? rules.lineHeight : ownHeight;
     // Lines are first hung from the origin, each shifted by its own width; the box is known only at the end.
     for (bool more = true; more;) {
         const std::size_t first = glyphs.size();
         const float width = takeLine(text, font, rules, glyphs);
         for (PlacedGlyph& glyph : std::span{glyphs}.subspan(first)) {
-            glyph.pen -= Vec2{width * rules.alignment, size.height};
+            glyph.pen -= Vec2{width * rules.alignment, size.height + (lineHeight - ownHeight) / 2};
         }
-        size = {std::max(size.width, width), size.height + font.lineHeight(rules.fontSize)};
+        size = {std::max(size.width, width), size.height + lineHeight};
         more = !text.empty();
         if (text.starts_with('\n')) text.remove_prefix(1);
     }

@@ -10,8 +10,9 @@ namespace engine {
 struct TextLayout {
     struct Rules {
         float fontSize = 0;
-        float wrapWidth = 0;  ///< 0: lines end only at a line feed.
-        float alignment = 0;  ///< The share of a line's spare width that lies to its left.
+        float wrapWidth = 0;   ///< 0: lines end only at a line feed.
+        float alignment = 0;   ///< The share of a line's spare width that lies to its left.
+        float lineHeight = 0;  ///< 0: the font's own.
     };
 
     /// Replaces the layout, and reuses its memory. Bytes that are no UTF-8 become the replacement character.

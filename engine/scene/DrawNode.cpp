@@ -117,7 +117,7 @@ bool DrawNode::covers(Vec2 point) const {
 /// Each shape is drawn half a pixel too small, inside a rim one pixel wide that fades out.
 void DrawNode::draw(Canvas& canvas) {
     const float pixelsPerUnit = canvas.pixelsPerUnit();
-    if (canvas.isBlank() || pixelsPerUnit <= 0) return;
+    if (pixelsPerUnit <= 0) return;
 
     std::vector<ColoredPoint> inner, outer, points;
     for (auto& [outline, color, triangles] : shapes_) {

@@ -24,12 +24,15 @@ struct Label::State {
     Align align = Align::left;
     float wrapWidth = 0;
     float fitWidth = 0;
+    float lineHeight = 0;
 
     TextLayout cachedLayout;
     bool isStale = true;
 
     const TextLayout& layout() {
-        if (isStale && font) cachedLayout.arrange(text, *font, {style.fontSize, wrapWidth, alignmentOf(align)});
+        if (isStale && font) {
+            cachedLayout.arrange(text, *font, {style.fontSize, wrapWidth, alignmentOf(align), lineHeight});
+        }
         isStale = false;
         return cachedLayout;
     }
@@ -82,6 +85,10 @@ void Label::setFitWidth(float width) {
     state_->fitWidth = width;
 }
 
+void Label::setLineHeight(float points) {
+    state_->change(state_->lineHeight, points);
+}
+
 void Label::setOutline(Color color, float width) {
     state_->style.outlineColor = color;
     state_->style.outlineWidth = width;
@@ -94,7 +101,7 @@ Size Label::size() const {
 }
 
 void Label::draw(Canvas& canvas) {
-    if (!state_->font || canvas.isBlank()) return;
+    if (!state_->font) return;
     const float shrinkage = state_->shrinkage(scale().x);
     const Canvas::Scope scope{canvas, {.a = shrinkage, .d = shrinkage}};
     state_->font->draw(canvas, state_->layout().glyphs, state_->style);

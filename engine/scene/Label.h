@@ -25,7 +25,9 @@ public:
     void setWrapWidth(float width);
     /// A text wider than this in the parent's space is drawn smaller, so that it fits.
     void setFitWidth(float width);
-    /// For outline fonts.
+    /// From one line to the next, in place of the font's own.
+    void setLineHeight(float points);
+    /// For outline fonts. The node's colour tints the outline as well.
     void setOutline(Color color, float width);
 
     Size size() const override;
