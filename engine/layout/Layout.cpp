@@ -30,7 +30,10 @@ void poseNode(Node& node, const NodeData& data, const Atlas* atlas, double frame
     if (tracks.opacity) node.setOpacity(tracks.opacity.blendedAt(frame, blendChannel));
     if (tracks.color) node.setColor(tracks.color.blendedAt(frame, blend));
     if (tracks.visible) node.setVisible(tracks.visible.keyAt(frame).value);
-    if (tracks.image) showPicture(node, data.type, pictureFile(atlas, tracks.image.keyAt(frame).value));
+    if (tracks.image) {
+        showPicture(node, data.type, pictureFile(atlas, tracks.image.keyAt(frame).value));
+        if (data.size) node.setSize(*data.size);  // A new picture brings its own.
+    }
 }
 
 }  // namespace

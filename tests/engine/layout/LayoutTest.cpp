@@ -21,7 +21,8 @@ struct Layouts : testing::Test {
         stage.writePicture("a.png", {20, 10});
         stage.writePicture("b.png", {20, 10});
         stage.write("moving.csb", R"({
-            "root": {"children": [{"name": "coin", "type": "sprite", "image": "a.png", "position": [7, 7], "tracks": {
+            "root": {"children": [{"name": "coin", "type": "sprite", "image": "a.png", "position": [7, 7],
+                "size": [5, 5], "tracks": {
                 "position": [[0, [0, 0]], [100, [100, 0]]],
                 "opacity": [[10, 0, "in"], [20, 200, "hold"], [30, 255]],
                 "image": [[0, "a.png"], [20, "b.png"]]}}]},
@@ -72,6 +73,7 @@ TEST_F(Layouts, PoseOnlyWhatHasATrack) {
         EXPECT_EQ(coin->picture(), picture);
     }
     EXPECT_EQ(coin->rotation(), 45);
+    EXPECT_EQ(coin->size(), Size(5, 5));
 }
 
 TEST_F(Layouts, PlayARangeWithItsEventsOnTime) {
