@@ -51,7 +51,11 @@ void InputDispatcher::deliver(const std::vector<Entry>& claims,
 }
 
 void InputDispatcher::releaseKey(Roots roots, Key key) {
-    for (const Entry& entry : listeners(roots, Input::keys)) {
+    std::vector<Entry> entries;
+    for (Node* root : roots) {
+        if (root && entries.empty()) collect(*root, Input::keys, entries);
+    }
+    for (const Entry& entry : entries) {
         if (entry.isLive()) entry.listener->key(key);
     }
 }

@@ -32,6 +32,7 @@ public:
     void touch(Roots roots, TouchPhase phase, Vec2 position);
     /// Ends the touch that is under way, if any.
     void cancelTouch();
+    /// Only the top-most tree that listens to keys hears it, so a sheet on the overlay keeps keys from the scene.
     void releaseKey(Roots roots, Key key);
 
     static std::vector<Handle<Node>> touchListeners(Roots roots);
