@@ -31,6 +31,7 @@ void FacebookTip::show() {
         addLabel("tuo/logoutLayer", 12, "You'll miss out on FREE gifts and\nhigh rollin' good times with your friends!",
                  kWarningOffset, 24);
     warning->setAlign(Align::center);
+    warning->setLineHeight(40);
     warning->setWrapWidth(530);
     setShown("tuo/tipLayer", false);
     runTimeLine({0, 15});

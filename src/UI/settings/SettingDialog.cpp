@@ -23,8 +23,8 @@ constexpr float kKnobOffX = 504;
 constexpr float kKnobTravel = 100;
 constexpr Seconds kHalfSlide = 0.15s;
 
-constexpr Vec2 kIdPosition{210, 72};
-constexpr Vec2 kNamePosition{420, 72};
+constexpr Vec2 kIdPosition{248, 80};
+constexpr Vec2 kNamePosition{430, 80};
 constexpr float kNameWidth = 220;
 constexpr double kNameScrollSpeed = 5;
 
