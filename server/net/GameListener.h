@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace server {
+
+class Core;
+
+/// Puts a core on a loopback port: one message a line, and a tick by the system's clock.
+class GameListener {
+public:
+    /// Port 0 picks a free one. Throws when it cannot listen.
+    GameListener(Core& core, std::uint16_t port);
+    ~GameListener();
+
+    std::uint16_t port() const;
+
+    /// Makes SIGTERM and SIGINT stop it.
+    void stopOnSignals();
+    /// Serves until it is stopped.
+    void run();
+    /// May be called from any thread.
+    void stop();
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> loop_;
+};
+
+}  // namespace server

@@ -1,0 +1,38 @@
+#include "server/net/ResourceServer.h"
+
+#include <httplib.h>
+
+namespace server {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr std::size_t kMaxRequestBody = 4096;
+
+}  // namespace
+
+ResourceServer::ResourceServer(const std::filesystem::path& folder, std::uint16_t port)
+    : http_{std::make_unique<httplib::Server>()} {
+    if (!http_->set_mount_point("/", folder)) throw std::runtime_error{"no resource folder " + folder.string()};
+    http_->set_payload_max_length(kMaxRequestBody);
+    // An idle connection would hold one of the few worker threads, and the exit with it.
+    http_->set_keep_alive_max_count(1);
+    http_->set_keep_alive_timeout(1);
+    // The library's default lets two servers share a port unnoticed.
+    http_->set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+
+    const int bound = port == 0 ? http_->bind_to_any_port(kLoopback) : http_->bind_to_port(kLoopback, port) ? port : -1;
+    if (bound < 0) throw std::runtime_error{"cannot listen on HTTP port " + std::to_string(port)};
+    port_ = static_cast<std::uint16_t>(bound);
+    thread_ = std::thread{[this] { http_->listen_after_bind(); }};
+    while (!http_->is_running()) std::this_thread::yield();  // a stop before that would be lost
+}
+
+ResourceServer::~ResourceServer() {
+    http_->stop();
+    thread_.join();
+}
+
+}  // namespace server
