@@ -168,7 +168,8 @@ public:
     // Input
 
     ListenerId addTouchListener(TouchListener listener);
-    /// Hears each key release while the node is running, visible or not. All listeners hear it, top-most first.
+    /// Hears each key release while the node is running, visible or not. All listeners hear it, top-most first,
+    /// except that any listener on the overlay keeps it from the scene.
     ListenerId addKeyListener(std::function<void(Key)> listener);
     void removeListener(ListenerId id);
 

@@ -1,5 +1,6 @@
 #include "native/download/CurlFetcher.h"
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -23,6 +24,12 @@ constexpr long kHttpOk = 200;
 constexpr milliseconds kStallCheckInterval{100};
 constexpr milliseconds kIdleWait{60'000};
 
+/// A proxy could not reach the practice server.
+std::string hostsWithoutProxy() {
+    const char* own = std::getenv("no_proxy");
+    return fmt::format("localhost,127.0.0.1,::1,{}", own ? own : "");
+}
+
 class Transfer {
 public:
     Transfer(FetchRequest request, Mailbox& mailbox)
@@ -32,7 +39,7 @@ public:
         set(CURLOPT_REDIR_PROTOCOLS_STR, request_->url.starts_with("https:") ? "https" : "http,https");
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, kMaxRedirects);
-        set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L);  // Giving up must not wait for a name look-up that hangs.
         set(CURLOPT_WRITEFUNCTION, &Transfer::onBytes);

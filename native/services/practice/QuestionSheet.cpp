@@ -34,7 +34,7 @@ void QuestionSheet::ctor(const Question& question, Sheets::Answer answer) {
     addEmblem(question.service, accent);
     addText(isStore ? "PRACTICE STORE" : "PRACTICE NETWORK", 14, accent, {0, 74});
     addText(question.headline, 29, kInk, {0, 38});
-    addText(question.detail, 17, kSoftInk, {0, -17});
+    addText(question.detail, 17, kSoftInk, {0, -15})->setLineHeight(22);
     addButton("cancel", "Cancel", {kButton, kQuietFill, kInk}, {-95, -88}, false);
     addButton("confirm", question.action, {kButton, accent, kWhite}, {95, -88}, true);
 }

@@ -28,11 +28,14 @@ TEST_F(Input, GoesTopMostFirstUntilSwallowed) {
     listening(*parent, 'd', -1, true);
     listening(*parent, 'b', 0, false);
     listening(stage.scene(), 'x', 1, true)->setVisible(false);
-    listening(stage.director.overlay(), 'a', 0, false);
+    auto sheet = listening(stage.director.overlay(), 'a', 0, false);
     stage.tap({1, 1});
     EXPECT_EQ(std::exchange(heard, {}), "abcd");
     stage.director.releaseKey(Key::back);
-    EXPECT_EQ(heard, "axbcde");
+    EXPECT_EQ(std::exchange(heard, {}), "a");
+    sheet->removeFromParent();
+    stage.director.releaseKey(Key::back);
+    EXPECT_EQ(heard, "xbcde");
 }
 
 TEST_F(Input, WhatIsRemovedDuringADispatchHearsNoMore) {
