@@ -8,6 +8,8 @@
 
 namespace server {
 
+class Catalog;
+
 struct Options {
     /// The SQLite file; when empty, everything is kept in memory.
     std::filesystem::path database;
@@ -16,6 +18,8 @@ struct Options {
     std::optional<int> level;
     /// The most results in a batch. With 1 the client caches nothing, so a forced result is always the very next.
     int batchSize = 3;
+    /// Machines in place of the built-in ones; it must outlive the server.
+    const Catalog* catalog = nullptr;
     /// Hears why a message was dropped; never its content.
     std::function<void(std::string_view)> log;
 };

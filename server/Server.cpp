@@ -25,7 +25,10 @@ SERVER_STORED(Counter, last)
 }  // namespace
 
 Server::Server(Options options)
-    : options_{std::move(options)}, catalog_{Catalog::builtIn()}, store_{options_.database}, random_{options_.seed} {
+    : options_{std::move(options)},
+      catalog_{options_.catalog ? *options_.catalog : Catalog::builtIn()},
+      store_{options_.database},
+      random_{options_.seed} {
     play_ = std::make_unique<Play>(*this);
     features_ = makeFeatures(*this);
 }

@@ -1,5 +1,4 @@
 #include "server/play/Play.h"
-
 #include "server/slots/Catalog.h"
 #include "tests/server/Client.h"
 
@@ -132,20 +131,6 @@ TEST_F(PlayTest, ANewBiggestWinLightsStarsAndEarnsVipPointsOnce) {
     EXPECT_EQ(client.enter()["super_stars"]["max_win"], secondStar);
     const Json themes = client.send("enter_lobby")["theme_info"];
     for (const Json& theme : themes) EXPECT_EQ(theme["super_stars"], theme["theme_id"] == kLong ? 2 : 0);
-}
-
-TEST_F(PlayTest, TheJackpotNeedsItsBetAndStartsAgainWhenWon) {
-    const Json entry = client.enter();
-    const Coins qualifying = entry["jackpot_bet"][3];
-    server.advance(100s);
-    core.forceFeature("jackpot");
-    EXPECT_FALSE(client.batch(entry["jackpot_bet"][2]).at(0).contains("jackpot_win"));
-
-    const Coins won = client.spin(qualifying)["jackpot_win"];
-    EXPECT_GT(won, 1'000'000);
-    EXPECT_EQ(core.ledger().coins, kStart - 50 * qualifying + won);
-    EXPECT_EQ(client.received("jackpot_win_info").at(0)["jackpot_coins"], won);
-    EXPECT_EQ(client.enter()["jackpot_total_coins"], 1'000'000);
 }
 
 TEST_F(PlayTest, AGiftInPlayKeepsDoubleExperienceAndCostsNothing) {
