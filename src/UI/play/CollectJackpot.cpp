@@ -20,6 +20,7 @@ constexpr Coins kLongPool = 1'000'000'000;
 constexpr Vec2 kTipOnItem{22, 46};
 constexpr Vec2 kTipTextPosition{93, 50};
 constexpr float kTipTextWidth = 192;
+constexpr float kTipLineHeight = 25;
 
 }  // namespace
 
@@ -149,6 +150,7 @@ Handle<Node> CollectJackpot::buildTip(std::string_view text) {
     auto label = tip->add(FONTS::create(12, text, 15), kTipTextPosition);
     label->setAlign(Align::center);
     label->setWrapWidth(kTipTextWidth);
+    label->setLineHeight(kTipLineHeight);
     return tip;
 }
 
