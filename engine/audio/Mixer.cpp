@@ -66,7 +66,9 @@ Mix_Chunk& Mixer::loadEffect(const std::string& file) {
     auto found = effects_.find(file);
     if (found == effects_.end()) {
         makeRoom();
-        Effect effect{decltype(Effect::chunk){Mix_LoadWAV(file.c_str())}};
+        // Left to open the file itself, the library does not close one that is corrupt.
+        const Owned<SDL_RWops, SDL_RWclose> source{SDL_RWFromFile(file.c_str(), "rb")};
+        Effect effect{decltype(Effect::chunk){source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr}};
         if (!effect.chunk) throw FileError{SDL_GetError()};
         found = effects_.emplace(file, std::move(effect)).first;
     }

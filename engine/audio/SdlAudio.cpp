@@ -6,6 +6,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/LogSink.h"
+#include "engine/core/SdlThread.h"
 #include "engine/core/Worker.h"
 #include "engine/files/FileError.h"
 
@@ -41,6 +42,7 @@ struct SdlAudio::State {
 
     Worker::Task guarded(Job job, const std::string& file) {
         return [this, job = std::move(job), file] {
+            cleanUpSdlAtThreadEnd();
             try {
                 job(*mixer);
             } catch (const FileError& error) {

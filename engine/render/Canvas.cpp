@@ -10,6 +10,8 @@ namespace {
 
 /// How far the eye is from a turning card, in the card's own units.
 constexpr float kEyeDistance = 390;
+/// Below this a card counts as flat, as it is after whole turns.
+constexpr float kLeastSlope = 1e-6F;
 /// Keeps the near edge of a very wide card in front of the eye.
 constexpr float kLeastDepth = 0.2F;
 /// The renderer maps textures without perspective, which narrow strips hide.
@@ -71,6 +73,7 @@ void Canvas::endFrame() {
 void Canvas::foreshorten(Vec2 pivot, float degrees) {
     // A point p goes to pivot + (p - pivot) / w, where w = 1 + slope (p.x - pivot.x).
     const float slope = std::sin(degrees * std::numbers::pi_v<float> / 180) / kEyeDistance;
+    if (std::abs(slope) < kLeastSlope) return;
     const Vec2 pivotPixel = state_.transform.apply(pivot);
     const float pivotDepth = depthAt(pivot);
 

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Owned.h"
+#include "engine/core/SdlThread.h"
 #include "engine/files/FileError.h"
 
 namespace engine {
@@ -123,6 +124,7 @@ ImageHeader readImageHeader(const std::string& path) {
 Image decodeImage(const std::string& path) {
     readImageHeader(path);  // Keeps other formats and outsize pictures from the decoder.
     startDecoders();
+    cleanUpSdlAtThreadEnd();
     Surface surface{IMG_Load(path.c_str())};
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -1,5 +1,12 @@
 #include <gmock/gmock.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps libraries loaded. What a graphics driver holds in its globals would count as leaked once it is unloaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();

@@ -138,7 +138,7 @@ void SettingDialog::setId(std::string_view id) {
 }
 
 void SettingDialog::showFacebookName(std::string_view name) {
-    Handle<Node> shown = create<Label>("", name, 26);
+    Handle<Node> shown = FONTS::create(12, name, 26);
     if (shown->size().width > kNameWidth) shown = create<Slider>(shown, kNameWidth, kNameScrollSpeed);
     shown->setName("name");
     shown->setAnchor(anchor::left);

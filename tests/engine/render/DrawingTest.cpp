@@ -1,0 +1,187 @@
+#include "engine/layout/Layout.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ClipNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/ProgressBar.h"
+#include "tests/support/Pixels.h"
+
+namespace engine {
+namespace {
+
+struct Drawing : testing::Test, Stage {
+    /// A clip in the middle of the screen, holding a red layer that covers the screen.
+    Handle<ClipNode> addRedClip() {
+        const auto clip = scene().add(create<ClipNode>(), kDesignCenter);
+        clip->add(create<ColorLayer>(kRed), -kDesignCenter);
+        return clip;
+    }
+};
+
+TEST_F(Drawing, ALayoutWithATimelineAClipParticlesAndBothKindsOfLabel) {
+    writeFonts(*this);
+    writeSparks(*this);
+    writePicture("green.png", {40, 40}, kGreen);
+    write("show.csb", R"({"root": {"children": [
+        {"type": "clip", "position": [100, 100], "size": [100, 100], "children": [
+            {"type": "sprite", "image": "green.png", "tracks": {"position": [[0, [50, 50]], [30, [100, 50]]]}}]},
+        {"type": "particles", "file": "sparks.plist", "position": [300, 300]},
+        {"type": "label", "font": "blocks.fnt", "text": "AA", "position": [500, 100], "color": [0, 0, 255]},
+        {"type": "label", "font": "slab.otf", "text": "H", "fontSize": 100, "position": [650, 300]}]}})");
+    add<Layout>("show.csb")->play({0, 30});
+    EXPECT_EQ(boxOf(*this, kGreen), (PixelBox{130, 280, 170, 320}));
+
+    run(0.6s);
+    EXPECT_EQ(boxOf(*this, kGreen), (PixelBox{180, 280, 200, 320})) << "moved, and cut by the clip";
+    EXPECT_EQ(boxOf(*this, kBlue), (PixelBox{489, 340, 511, 360}));
+    EXPECT_THAT(colorAt({355, 300}), LooksLike(kRed));
+    EXPECT_THAT(colorAt({375, 300}), LooksLike(kBlack));
+    const PixelBox letter = boxOf(*this, kWhite);
+    EXPECT_NEAR((letter.left + letter.right) / 2.0, 650, 2);
+    EXPECT_NEAR(letter.bottom - letter.top, 71, 2) << "the height of this font's capitals";
+    EXPECT_THAT(director.missing(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, TheDesignSpaceIsStretchedPerAxis) {
+    renderer.setOutputSize({400, 900});
+    scene().add(create<ColorLayer>(kRed, Size{100, 50}), {200, 100});
+    EXPECT_EQ(boxOf(*this, kRed), (PixelBox{100, 600, 150, 700}));
+}
+
+TEST_F(Drawing, AnEnlargedPictureHasNoDarkFringe) {
+    writePng({{2, 1}, {kWhite, {0, 0, 0, 0}}}, folder / "edge.png");
+    add<ColorLayer>(kWhite);
+    scene().add(create<Sprite>("edge.png"), kDesignCenter)->setScale(100);
+    EXPECT_THAT(colorAt(kDesignCenter), LooksLike(kWhite));
+}
+
+TEST_F(Drawing, OpacityCascadesExceptFromAColorLayer) {
+    writePicture("red.png", {20, 20}, kRed);
+    add<ColorLayer>(kWhite);
+    const auto dialog = add();
+    const auto dim = dialog->add(create<ColorLayer>());
+    dim->add(create<Sprite>("red.png"), {50, 50});
+    EXPECT_THAT(colorAt({50, 50}), LooksLike(kRed));
+
+    dim->runAction(act::fadeTo(0.1s, 200));
+    run(0.2s);
+    EXPECT_THAT(colorAt({200, 200}), LooksLike(Color{55, 55, 55}));
+    EXPECT_THAT(colorAt({50, 50}), LooksLike(kRed));
+
+    dialog->setOpacity(127.5);
+    EXPECT_THAT(colorAt({200, 200}), LooksLike(Color{155, 155, 155}));
+    EXPECT_THAT(colorAt({50, 50}), LooksLike(Color{205, 78, 78}));
+}
+
+TEST_F(Drawing, AdditivePicturesAddLightAlsoInsideAMask) {
+    writePicture("green.png", {100, 100}, kGreen);
+    add<ColorLayer>(kRed);
+    const auto clip = scene().add(create<ClipNode>(), kDesignCenter);
+    clip->setClipPolygon({{0, 0}, {40, 0}, {0, 40}});
+    clip->add(create<Sprite>("green.png"))->setBlend(Blend::add);
+    EXPECT_THAT(colorAt({410, 235}), LooksLike(Color{255, 255, 0}));
+    EXPECT_THAT(colorAt({435, 260}), LooksLike(kRed));
+}
+
+TEST_F(Drawing, AStencilPictureFadesOrCutsAtItsThreshold) {
+    writePng({{3, 1}, {{255, 255, 255, 100}, {255, 255, 255, 160}, kWhite}}, folder / "steps.png");
+    const auto clip = addRedClip();
+    clip->setStencilPicture("steps.png")->setScale(100);
+    const auto redAt = [&](int x) { return colorAt({x, 225}).r; };
+    EXPECT_NEAR(redAt(270), 100, 3);
+
+    clip->setAlphaThreshold(0.5);
+    EXPECT_THAT((std::array{redAt(100), redAt(270), redAt(400), redAt(530)}), testing::ElementsAre(0, 0, 255, 255));
+    clip->setInverted(true);
+    EXPECT_THAT((std::array{redAt(100), redAt(270), redAt(400), redAt(530)}), testing::ElementsAre(255, 255, 0, 0));
+}
+
+TEST_F(Drawing, AStencilTurnsByItsActionsAndCutsTouchesToo) {
+    writePicture("bar.png", {200, 20});
+    const auto clip = addRedClip();
+    const auto layer = clip->children().front();
+    clip->setStencilPicture("bar.png")->runAction(act::rotateBy(0.1s, 90));
+    EXPECT_EQ(boxOf(*this, kRed), (PixelBox{300, 215, 500, 235}));
+    EXPECT_TRUE(layer->hits({480, 225}));
+
+    run(0.2s);
+    EXPECT_EQ(boxOf(*this, kRed), (PixelBox{390, 125, 410, 325}));
+    EXPECT_FALSE(layer->hits({480, 225}));
+}
+
+TEST_F(Drawing, MasksNestAndATurnedRectangleCutsAlongItsEdges) {
+    const auto diamond = scene().add(create<ClipNode>(), kDesignCenter);
+    diamond->setClipRect({{-50, -50}, {100, 100}});
+    diamond->setRotation(45);
+    const auto inner = addRedClip();
+    diamond->add(inner, {0, 0})->setRotation(-45);
+    inner->setClipPolygon({{0, -200}, {200, -200}, {200, 200}, {0, 200}});
+    EXPECT_THAT(colorAt({460, 225}), LooksLike(kRed));
+    EXPECT_THAT(colorAt({445, 270}), LooksLike(kBlack));
+    EXPECT_THAT(colorAt({390, 225}), LooksLike(kBlack));
+}
+
+TEST_F(Drawing, AProgressBarGrowsFromItsMidpoint) {
+    writePicture("bar.png", {100, 40}, kRed);
+    const auto bar = scene().add(create<ProgressBar>("bar.png"), {50, 430});
+    EXPECT_TRUE(boxOf(*this, kRed).isEmpty());
+    bar->setPercent(25);
+    EXPECT_EQ(boxOf(*this, kRed), (PixelBox{0, 0, 25, 40}));
+    bar->setMidpoint({0, 1});
+    bar->setDirection({0, 1});
+    EXPECT_EQ(boxOf(*this, kRed), (PixelBox{0, 0, 100, 10}));
+}
+
+TEST_F(Drawing, ShapesMayBeConcaveOrDegenerate) {
+    const auto shapes = add<DrawNode>();
+    shapes->drawPolygon({{0, 0}, {0, 100}, {50, 20}, {100, 100}, {100, 0}}, kRed);
+    shapes->drawPolygon({{5, 5}, {5, 5}}, kRed);
+    shapes->drawSegment({200, 50}, {200, 50}, 10, kGreen);
+    shapes->drawRoundedBox({{300, 0}, {100, 50}}, 40, kBlue);
+    EXPECT_THAT(colorAt({10, 50}), LooksLike(kRed));
+    EXPECT_THAT(colorAt({50, 50}), LooksLike(kBlack));
+    EXPECT_THAT(colorAt({207, 50}), LooksLike(kGreen));
+    EXPECT_THAT(colorAt({302, 2}), LooksLike(kBlack));
+    EXPECT_THAT(colorAt({302, 25}), LooksLike(kBlue));
+    shapes->clear();
+    EXPECT_THAT(colorAt({10, 50}), LooksLike(kBlack));
+}
+
+TEST_F(Drawing, ATurningCardNarrowsAndItsNearEdgeGrows) {
+    writePicture("card.png", {100, 100}, kRed);
+    scene().add(create<Sprite>("card.png"), kDesignCenter)->setOrbit(60);
+    const PixelBox card = boxOf(*this, kRed);
+    EXPECT_NEAR(card.right - card.left, 50, 2);
+    EXPECT_NEAR(card.bottom - card.top, 112, 2);
+    EXPECT_NE(colorAt({379, 275}), colorAt({419, 275}));
+}
+
+TEST_F(Drawing, FramesOfOneSheetShareABatchWhateverTheirBlendAndOffscreenOnesCostNothing) {
+    writePng({{4, 1}, {kRed, kRed, kGreen, kGreen}}, folder / "gems.png");
+    write("gems.plist", plist(R"(<key>frames</key><dict><key>emerald</key><dict>
+        <key>x</key><integer>2</integer><key>y</key><integer>0</integer>
+        <key>width</key><integer>2</integer><key>height</key><integer>1</integer></dict></dict>)"));
+    director.textures().addSheet("gems.plist");
+    for (const int x : {10, 30, 900}) scene().add(create<Sprite>("#emerald"), {x, 10.5});
+    scene().children().front().as<Sprite>()->setBlend(Blend::add);
+    EXPECT_EQ(boxOf(*this, kGreen), (PixelBox{9, 439, 31, 440}));
+
+    struct Recorder final : Renderer {
+        PixelSize outputSize() const override { return {800, 450}; }
+        bool preloads() const override { return false; }
+        void upload(Texture&) override {}
+        void render(const DrawList& list) override { frame = list; }
+
+        DrawList frame;
+    } recorder;
+    Canvas canvas{recorder};
+    canvas.beginFrame();
+    scene().render(canvas);
+    canvas.endFrame();
+    EXPECT_EQ(recorder.frame.commands.size(), 1);
+    EXPECT_EQ(recorder.frame.vertices.size(), 8);
+}
+
+}  // namespace
+}  // namespace engine

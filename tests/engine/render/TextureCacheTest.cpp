@@ -1,0 +1,99 @@
+#include <thread>
+
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/Pixels.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+struct Textures : testing::Test, Stage {
+    TextureCache& cache = director.textures();
+};
+
+TEST_F(Textures, TheHeaderGivesTheSizeInPoints) {
+    write("dense.png",
+          "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x64\0\0\0\x28\x08\x06\0\0\0sum."
+          "\0\0\0\x09pHYs\0\0\x16\x25\0\0\x16\x25\x01sum.\0\0\0\0IDAT"sv);
+    write("dense.jpg", "\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\x01\0\x90\0\x90\0\0\xff\xc0\0\x11\x08\0\x28\0\x64"sv);
+    EXPECT_EQ(cache.picture("dense.png").size, (Size{50, 20}));
+    EXPECT_EQ(cache.picture("dense.jpg").size, (Size{50, 20}));
+    EXPECT_THAT(director.missing(), testing::IsEmpty());
+}
+
+TEST_F(Textures, BadPicturesAndSheetsAreReportedAndShowNothing) {
+    writePicture("whole.png", {64, 64});
+    const std::string whole = *director.files().read("whole.png");
+    write("cut.png", whole.substr(0, whole.find("IDAT") + 8));
+    write("huge.png", std::string{whole}.replace(16, 1, "\x7f"));
+    write("text.png", "no picture");
+    write("whole.plist",
+          plist("<key>frames</key><dict><key>a</key><dict><key>x</key><integer>65</integer></dict></dict>"));
+    cache.addSheet("whole.plist");
+    for (const char* name : {"cut.png", "huge.png", "text.png", "absent.png", "#a"}) add<Sprite>(name);
+
+    EXPECT_THAT(colorAt({5, 5}), LooksLike(kBlack));
+    EXPECT_THAT(director.missing(),
+                testing::UnorderedElementsAre("whole.plist", "cut.png", "huge.png", "text.png", "absent.png", "#a"));
+    EXPECT_THAT(log.entries, testing::Contains(testing::HasSubstr("too large")));
+}
+
+TEST_F(Textures, OnlyUnusedOnesAreReleasedAndAReplacedFileIsLoadedAnew) {
+    writePicture("shown.png", {8, 8}, kRed);
+    writePicture("unused.png", {8, 8});
+    const auto sprite = add<Sprite>("shown.png");
+    const std::weak_ptr shown = cache.picture("shown.png").texture;
+    const std::weak_ptr unused = cache.picture("unused.png").texture;
+    director.files().refresh();
+    cache.releaseUnused();
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(cache.picture("shown.png").texture, shown.lock());
+    EXPECT_THAT(colorAt({1, 1}), LooksLike(kRed));
+
+    writePicture("shown.png", {80, 80}, kGreen);
+    sprite->setPicture("shown.png");
+    EXPECT_THAT(colorAt({30, 30}), LooksLike(kGreen));
+    EXPECT_TRUE(shown.expired());
+}
+
+TEST_F(Textures, UndrawnLoadsEndOnTheNextFrameWithoutDecoding) {
+    writePicture("a.png", {8, 8});
+    std::string heard;
+    cache.loadAsync("a.png", scene(), [&] { heard += "a"; });
+    cache.loadAsync("a.png", Tracked{}, [&] { heard += "-"; });
+    cache.loadAsync("absent.png", scene(), [&] { cache.loadAsync("a.png", scene(), [&] { heard += "b"; }); });
+    EXPECT_EQ(heard, "");
+    step();
+    EXPECT_EQ(heard, "a");
+    step();
+    EXPECT_EQ(heard, "ab");
+    EXPECT_TRUE(cache.picture("a.png").texture->awaitsDecoding());
+}
+
+TEST_F(Textures, ForAWindowLoadsAreDecodedAndUploadedBeforeTheyEnd) {
+    struct Uploader final : Renderer {
+        PixelSize outputSize() const override { return {}; }
+        bool preloads() const override { return true; }
+        void upload(Texture& texture) override { uploads += texture.takePatches().size(); }
+        void render(const DrawList&) override {}
+
+        std::size_t uploads = 0;
+    } uploader;
+    TextureCache preloading{director.files(), uploader};
+    std::vector<std::size_t> uploadsAtEnd;
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
+        writePicture(name, {256, 256});
+        preloading.loadAsync(name, scene(), [&] { uploadsAtEnd.push_back(uploader.uploads); });
+    }
+    while (uploadsAtEnd.size() < 4) {
+        preloading.update();
+        std::this_thread::yield();
+    }
+    EXPECT_THAT(uploadsAtEnd, testing::ElementsAre(1, 2, 3, 4));
+}
+
+}  // namespace
+}  // namespace engine
