@@ -10,7 +10,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include "native/Owned.h"
+#include "engine/core/Owned.h"
 #include "native/async/Mailbox.h"
 
 namespace native {
@@ -97,7 +97,7 @@ private:
 
     std::shared_ptr<FetchRequest> request_;
     Mailbox& mailbox_;
-    Owned<CURL, curl_easy_cleanup> handle_{curl_easy_init()};
+    engine::Owned<CURL, curl_easy_cleanup> handle_{curl_easy_init()};
     std::string bytes_;
     int percent_ = 0;
     Clock::time_point lastHeard_ = Clock::now();
@@ -166,7 +166,7 @@ private:
     }
 
     Mailbox& mailbox_;
-    Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
+    engine::Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
     std::map<CURL*, std::unique_ptr<Transfer>> running_;
     std::mutex mutex_;
     std::vector<FetchRequest> waiting_;

@@ -26,11 +26,13 @@ void FolderFetcher::fetch(FetchRequest request) {
 
     if (result.bytes && request.onProgress) {
         for (const int percent : {50, 100}) {
-            mailbox_.post([onProgress = request.onProgress, percent] { onProgress(percent); }, wait * (percent / 100.0));
+            mailbox_.post([onProgress = request.onProgress, percent] { onProgress(percent); },
+                          wait * (percent / 100.0));
         }
     }
     mailbox_.post(
-        [onDone = std::move(request.onDone), result = std::move(result)]() mutable { onDone(std::move(result)); }, wait);
+        [onDone = std::move(request.onDone), result = std::move(result)]() mutable { onDone(std::move(result)); },
+        wait);
 }
 
 void FolderFetcher::serve(const std::string& path, std::string bytes) {

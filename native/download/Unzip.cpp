@@ -8,14 +8,14 @@
 #include <sys/stat.h>
 #include <zip.h>
 
-#include "native/Owned.h"
+#include "engine/core/Owned.h"
 #include "native/download/SafePath.h"
 
 namespace native {
 namespace fs = std::filesystem;
 namespace {
 
-using Archive = Owned<zip_t, zip_discard>;
+using Archive = engine::Owned<zip_t, zip_discard>;
 
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
@@ -40,7 +40,7 @@ bool isFileOrFolder(zip_t* archive, zip_uint64_t index) {
 
 /// Counts the bytes that really come out, because the sizes that a zip states may lie.
 void extract(zip_t* archive, zip_uint64_t index, const fs::path& file, std::uint64_t& bytesLeft) {
-    const Owned<zip_file_t, zip_fclose> entry{zip_fopen_index(archive, index, 0)};
+    const engine::Owned<zip_file_t, zip_fclose> entry{zip_fopen_index(archive, index, 0)};
     if (!entry) throw std::runtime_error(zip_strerror(archive));
 
     std::ofstream out{file, std::ios::binary};

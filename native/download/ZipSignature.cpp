@@ -4,15 +4,15 @@
 
 #include <openssl/evp.h>
 
-#include "native/Owned.h"
+#include "engine/core/Owned.h"
 #include "native/download/Digest.h"
 
 namespace native {
 namespace {
 
 using namespace std::string_view_literals;
-using Key = Owned<EVP_PKEY, EVP_PKEY_free>;
-using Context = Owned<EVP_MD_CTX, EVP_MD_CTX_free>;
+using Key = engine::Owned<EVP_PKEY, EVP_PKEY_free>;
+using Context = engine::Owned<EVP_MD_CTX, EVP_MD_CTX_free>;
 
 constexpr std::size_t kKeyBytes = 32;
 constexpr std::size_t kSignatureBytes = 64;

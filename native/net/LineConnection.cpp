@@ -38,7 +38,8 @@ asio::ssl::context makeTlsContext(const TlsOptions& options) {
     context.set_verify_mode(asio::ssl::verify_peer);
     // The folder of authorities is read on demand, whereas loading their bundle would take several frames.
     SSL_CTX_set_default_verify_dir(context.native_handle());
-    if (!options.trustedCertificate.empty()) context.add_certificate_authority(asio::buffer(options.trustedCertificate));
+    if (!options.trustedCertificate.empty())
+        context.add_certificate_authority(asio::buffer(options.trustedCertificate));
     return context;
 }
 
@@ -60,7 +61,9 @@ LineConnection::Network::~Network() = default;
 class LineConnection::Stream : public std::enable_shared_from_this<Stream> {
 public:
     Stream(Network::State& network, const std::string& host)
-        : host_(host), secure_(network.tlsOnLoopback || !isLoopback(host)), resolver_(network.io),
+        : host_(host),
+          secure_(network.tlsOnLoopback || !isLoopback(host)),
+          resolver_(network.io),
           tls_(network.io, network.tls) {}
 
     void open(std::uint16_t port) { resolver_.async_resolve(host_, std::to_string(port), then(&Stream::onResolved)); }

@@ -9,8 +9,8 @@ namespace {
 
 bool nestsWithin(const nlohmann::json& value, int levels) {
     if (!value.is_structured()) return true;
-    return levels > 0 &&
-           std::all_of(value.begin(), value.end(), [levels](const auto& item) { return nestsWithin(item, levels - 1); });
+    return levels > 0 && std::all_of(value.begin(), value.end(),
+                                     [levels](const auto& item) { return nestsWithin(item, levels - 1); });
 }
 
 }  // namespace

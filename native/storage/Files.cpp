@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "native/Owned.h"
+#include "engine/core/Owned.h"
 
 namespace native {
 namespace fs = std::filesystem;
@@ -36,7 +36,7 @@ void writeAtomically(const fs::path& file, std::string_view bytes, Durability du
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
     require(descriptor >= 0, file);
     try {
-        const Owned<std::FILE, std::fclose> stream{fdopen(descriptor, "wb")};
+        const engine::Owned<std::FILE, std::fclose> stream{fdopen(descriptor, "wb")};
         require(stream != nullptr, file);
         require(bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1, file);
         require(std::fflush(stream.get()) == 0, file);

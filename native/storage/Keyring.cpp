@@ -9,7 +9,7 @@
 
 #include <libsecret/secret.h>
 
-#include "native/Owned.h"
+#include "engine/core/Owned.h"
 
 namespace native {
 namespace {
@@ -19,8 +19,8 @@ constexpr const char* kAttribute = "valtoria-account";
 constexpr const char* kLabel = "Valtoria login";
 
 template <class T>
-using Object = Owned<T, g_object_unref>;
-using Value = Owned<SecretValue, secret_value_unref>;
+using Object = engine::Owned<T, g_object_unref>;
+using Value = engine::Owned<SecretValue, secret_value_unref>;
 
 void freeObjects(GList* list) {
     g_list_free_full(list, g_object_unref);
@@ -50,7 +50,7 @@ public:
     bool isOpen() const { return collection_ && !secret_collection_get_locked(collection_.get()); }
 
     std::optional<std::string> read() const {
-        const Owned<GList, freeObjects> items{secret_service_search_sync(
+        const engine::Owned<GList, freeObjects> items{secret_service_search_sync(
             service_.get(), nullptr, attributes_.get(), SECRET_SEARCH_LOAD_SECRETS, cancel_.get(), nullptr)};
         if (!items) return std::nullopt;
         const Value value{secret_item_get_secret(SECRET_ITEM(items->data))};
@@ -75,7 +75,8 @@ private:
     }
 
     Object<GCancellable> cancel_{g_cancellable_new()};
-    Owned<GHashTable, g_hash_table_unref> attributes_{g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free)};
+    engine::Owned<GHashTable, g_hash_table_unref> attributes_{
+        g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free)};
     Object<SecretService> service_;
     Object<SecretCollection> collection_;
     std::jthread watchdog_{[this](const std::stop_token& finished) { cancelWhenLate(finished); }};

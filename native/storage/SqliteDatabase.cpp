@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include "native/Owned.h"
+#include "engine/core/Owned.h"
 #include "native/async/Worker.h"
 #include "native/download/SafePath.h"
 #include "native/storage/Files.h"
@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
+    using Statement = engine::Owned<sqlite3_stmt, sqlite3_finalize>;
 
     static void check(int status) {
         if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
@@ -84,7 +84,7 @@ private:
         return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), index)) : "";
     }
 
-    Owned<sqlite3, sqlite3_close> connection_;
+    engine::Owned<sqlite3, sqlite3_close> connection_;
 };
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path folder, Worker& worker, engine::LogSink& log)

@@ -128,8 +128,7 @@ TEST_F(Downloads, AFileIsStoredUnderItsSaveName) {
     writeAtomically(www_.path / "logo.png", bytes);
     EXPECT_TRUE(download(url("logo.png"), "theme_logo/theme1/0.png"));
     EXPECT_TRUE(download(url("moved"), hash(url("moved"))));
-    EXPECT_THAT(filesIn(cache()),
-                ElementsAre(Pair(hash(url("moved")), bytes), Pair("theme_logo/theme1/0.png", bytes)));
+    EXPECT_THAT(filesIn(cache()), ElementsAre(Pair(hash(url("moved")), bytes), Pair("theme_logo/theme1/0.png", bytes)));
 }
 
 TEST_F(Downloads, AFailedFileIsReportedAndTouchesNothing) {
@@ -185,9 +184,9 @@ TEST_F(Downloads, ZipsThatShareAFolderKeepTheirOwnVersions) {
     publish("first", makeZip({{"a.png", "3"}}));
     EXPECT_EQ(update(request("first")), success);
     EXPECT_EQ(update(request("second")), noNewVersion);
-    EXPECT_THAT(filesIn(cache()), ElementsAre(Key("art/.first.zip.version"), Key("art/.second.zip.version"),
-                                              Pair("art/a.png", "3"), Pair("art/deep/b.png", "1"),
-                                              Pair("art/deep/c.png", "2")));
+    EXPECT_THAT(filesIn(cache()),
+                ElementsAre(Key("art/.first.zip.version"), Key("art/.second.zip.version"), Pair("art/a.png", "3"),
+                            Pair("art/deep/b.png", "1"), Pair("art/deep/c.png", "2")));
 
     std::filesystem::remove_all(cache());
     EXPECT_EQ(update(request("second")), success);

@@ -7,7 +7,7 @@
 #include <openssl/x509v3.h>
 #include <zip.h>
 
-#include "native/Owned.h"
+#include "engine/core/Owned.h"
 #include "native/storage/Files.h"
 
 namespace native {
@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 namespace {
 
 std::string toPem(const std::function<void(BIO*)>& write) {
-    const Owned<BIO, BIO_free> memory{BIO_new(BIO_s_mem())};
+    const engine::Owned<BIO, BIO_free> memory{BIO_new(BIO_s_mem())};
     write(memory.get());
     char* text = nullptr;
     const long size = BIO_get_mem_data(memory.get(), &text);
@@ -67,8 +67,8 @@ std::string makeZip(const std::vector<ZipEntry>& entries) {
 
 Certificate Certificate::forHost(const std::string& host) {
     constexpr long kDay = 24 * 60 * 60;
-    const Owned<EVP_PKEY, EVP_PKEY_free> key{EVP_EC_gen("P-256")};
-    const Owned<X509, X509_free> owned{X509_new()};
+    const engine::Owned<EVP_PKEY, EVP_PKEY_free> key{EVP_EC_gen("P-256")};
+    const engine::Owned<X509, X509_free> owned{X509_new()};
     X509* certificate = owned.get();
     X509_set_version(certificate, X509_VERSION_3);
     X509_gmtime_adj(X509_getm_notBefore(certificate), -kDay);
@@ -76,7 +76,7 @@ Certificate Certificate::forHost(const std::string& host) {
     X509_NAME_add_entry_by_txt(X509_get_subject_name(certificate), "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>(host.c_str()), -1, -1, 0);
     X509_set_issuer_name(certificate, X509_get_subject_name(certificate));
-    const Owned<X509_EXTENSION, X509_EXTENSION_free> names{
+    const engine::Owned<X509_EXTENSION, X509_EXTENSION_free> names{
         X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, ("DNS:" + host).c_str())};
     X509_add_ext(certificate, names.get(), -1);
     X509_set_pubkey(certificate, key.get());

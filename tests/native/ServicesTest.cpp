@@ -28,7 +28,8 @@ protected:
 
     void restart(Target target = Target::android) {
         wait();
-        offline_.emplace(PlatformSettings{stage_.folder, target, kResources}, disk_, socket_, stage_.folder, stage_.log);
+        offline_.emplace(PlatformSettings{stage_.folder, target, kResources}, disk_, socket_, stage_.folder,
+                         stage_.log);
         offline_->platform().attach(stage_.director);
         codes_.clear();
         messages_.clear();

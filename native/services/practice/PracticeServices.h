@@ -36,7 +36,8 @@ struct PracticeServices {
     /// Those that the target has.
     Services of(Target target) {
         if (target == Target::android) {
-            return {.billing = &billing, .amazon = &amazon, .social = &social, .video = &video, .analytics = &analytics};
+            return {
+                .billing = &billing, .amazon = &amazon, .social = &social, .video = &video, .analytics = &analytics};
         }
         return target == Target::wp8 ? Services{.easygo = &easygo, .wp8Social = &wp8Social} : Services{};
     }

@@ -69,7 +69,8 @@ std::string PracticeAmazon::userId() const {
 }
 
 void PracticeAmazon::report(Callback callback, const json& purchase) {
-    if (callback) backstage_.mailbox.post([callback = std::move(callback), text = toText(purchase)] { callback(text); });
+    if (callback)
+        backstage_.mailbox.post([callback = std::move(callback), text = toText(purchase)] { callback(text); });
 }
 
 PracticeEasygo::PracticeEasygo(Backstage& backstage) : backstage_(backstage), till_(backstage, "easygo_trades") {}

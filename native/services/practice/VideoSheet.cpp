@@ -45,8 +45,9 @@ void VideoSheet::addCoins() {
         drawCoin(*coin, 54 - 16.0f * fromMiddle);
         const Action turn = act::orbit(kCoinTurn / 2, 0, 180).eased(ease::sineInOut);
         const Action hop = act::jumpBy(kCoinTurn / 2, {}, 16, 1);
-        coin->runAction(act::sequence({act::delay((place + 2) * kCoinTurn / 10),
-                                       act::forever(act::sequence({act::spawn({turn, hop}), act::delay(kCoinTurn / 2)}))}));
+        coin->runAction(
+            act::sequence({act::delay((place + 2) * kCoinTurn / 10),
+                           act::forever(act::sequence({act::spawn({turn, hop}), act::delay(kCoinTurn / 2)}))}));
     }
 }
 
