@@ -14,6 +14,7 @@
 
 namespace native {
 class OfflinePlatform;
+struct OfflineDisk;
 }
 
 namespace valtoria {
@@ -104,15 +105,27 @@ public:
     /// Saves "<name>.png" in the folder that the environment variable VALTORIA_SHOTS names; without it, does nothing.
     void shot(std::string_view name);
 
-    /// The stand-ins: downloads that can be failed or delayed, notifications, opened addresses, services.
+    /// The stand-ins of this run: the services, and the downloads, which can be failed or delayed.
     native::OfflinePlatform& platform();
+    /// What outlasts a restart: preferences, database, secrets, notifications and opened addresses.
+    native::OfflineDisk& disk();
 
     RecordingLog log;
     RecordingAudio audio;
     ScriptedServer server;
 
 private:
+    struct Machine;
+    struct Run;
+
+    void start();
+    void stop();
     bool runUntil(const std::function<bool()>& done, Seconds limit);
+    void touch(TouchPhase phase, Vec2 point);
+
+    std::unique_ptr<Machine> machine_;
+    std::unique_ptr<Run> run_;
+    Vec2 finger_;
 };
 
 }  // namespace valtoria

@@ -59,8 +59,11 @@ public:
 
     /// The shown tree as text, a line for each node that has a name, a picture or a text.
     std::string describe() const;
+    /// One line: the game's classes that are on screen, and the controls that can be tapped.
+    std::string summary() const;
 
 protected:
+    Handle<Node> findTappable(std::string_view path) const;
     /// Where to tap the top-most node at `path` that can be tapped. Both throw, saying what is in the way.
     Vec2 aimAt(std::string_view path) const;
     Vec2 aimAt(const Node& node) const;

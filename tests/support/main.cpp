@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "tests/support/Failure.h"
+
 #ifdef __SANITIZE_ADDRESS__
 /// Keeps libraries loaded. What a graphics driver holds in its globals would count as leaked once it is unloaded.
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
 #endif
+
+void valtoria::reportFailure(const std::string& what) {
+    ADD_FAILURE() << what;
+}
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
