@@ -58,7 +58,10 @@ struct Game::Run {
     Seconds lastBack{0};
 };
 
-Game::Game(GameOptions options) : server(options.seed, options.level), machine_(std::make_unique<Machine>(options)) {
+Game::Game(GameOptions options) : server({.seed = options.seed,
+              .level = options.level,
+              .batchSize = options.batchSize,
+              .log = [this](std::string_view text) { log.write(fmt::format("server: {}", text)); }}), machine_(std::make_unique<Machine>(options)) {
     start();
 }
 

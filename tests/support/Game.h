@@ -24,8 +24,10 @@ struct GameOptions {
     std::string package{Config::kVideoPackage};
     /// Of the game's chance and of the server's.
     std::uint64_t seed = 1;
-    /// At which the server starts a new player.
-    int level = 1;
+    /// Makes the player well-off at this level, with every machine open. `server.core().setUp` sets single values.
+    std::optional<int> level = {};
+    /// The most results in a batch. With 1 nothing is cached, so a forced result is always the very next.
+    int batchSize = 3;
     /// As after a real installation, the start-up zips, logos and machines have yet to be downloaded. Otherwise they
     /// are all there, which is much faster.
     bool freshInstall = false;

@@ -3,8 +3,6 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,19 +10,34 @@
 
 #include "engine/core/Time.h"
 #include "native/net/KOSocket.h"
+#include "server/Core.h"
 #include "src/Common/Field.h"
 
 namespace valtoria {
 
-struct Message {
-    std::string command;
-    Json data;
+/// The wall clock that game and server share in a test.
+class VirtualClock final : public engine::WallClock {
+public:
+    std::chrono::seconds now() const override { return kStart + std::chrono::floor<std::chrono::seconds>(elapsed_); }
+    void advance(engine::Seconds time) { elapsed_ += std::chrono::ceil<std::chrono::nanoseconds>(time); }
+
+private:
+    /// A Monday, at noon.
+    static constexpr std::chrono::seconds kStart{1'767'614'400};
+
+    std::chrono::nanoseconds elapsed_{};
 };
 
 /// The game's connection, which leads to the practice server in the same process, and a test's hand on that line.
 /// Whatever comes from the server arrives on a later frame.
 class ScriptedServer final : public native::KOSocket {
 public:
+    explicit ScriptedServer(server::Options options);
+
+    /// The practice server itself: its ledger, forced features, queued results.
+    server::Core& core() { return core_; }
+    VirtualClock& clock() { return clock_; }
+
     // What has crossed the line
 
     /// The data of each such command that the game has sent since the last `forget`.
@@ -56,6 +69,59 @@ public:
     /// Breaks the connection, losing what is under way, and refuses new ones until `restore`.
     void cut();
     void restore();
+
+    // Other players
+
+    server::ConnectionId connectOther() { return core_.connect(); }
+    /// Sends a command on such a connection and gives its reply at once; null when there is none.
+    Json ask(server::ConnectionId other, std::string_view command, Json data = Json::object());
+
+    // The game's end of the line
+
+    void setHandler(Handler handler) override { handler_ = std::move(handler); }
+    void init(const std::string& host, std::uint16_t port) override;
+    void sendTable(const Json& message) override;
+    void drop() override;
+
+    /// Lets time pass and delivers what is due.
+    void poll(engine::Seconds elapsed);
+    /// The game has ended.
+    void hangUp();
+
+private:
+    struct Rule {
+        std::function<Json(const Json&)> answer;
+        bool ignored = false;
+        std::vector<std::function<void(Json&)>> edits;
+        bool holds = false;
+        std::vector<Json> held;
+    };
+
+    /// A message, or a change of the connection's state.
+    struct Event {
+        native::MessageType type;
+        server::Message message = {};
+    };
+
+    Rule& rule(std::string_view command) { return rules_[std::string(command)]; }
+    server::Time time() const { return server::Time{clock_.now()}; }
+    void tryToConnect();
+    void close();
+    void accept(std::vector<server::Outgoing> outgoing);
+    void receive(server::Message message);
+    void deliver(Event event);
+
+    server::Core core_;
+    VirtualClock clock_;
+    Handler handler_;
+    std::optional<server::ConnectionId> connection_;
+    /// Set while the game is waiting for a connection.
+    std::optional<engine::Seconds> untilNextTry_;
+    bool isCut_ = false;
+    std::deque<Event> underWay_;
+    std::map<std::string, Rule> rules_;
+    std::vector<server::Message> sent_;
+    std::map<std::string, Json, std::less<>> lastReceived_;
 };
 
 }  // namespace valtoria
