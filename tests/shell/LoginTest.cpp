@@ -116,7 +116,7 @@ TEST(Login, NoSecretReachesTheDebugLogOfAWholeRun) {
     Facebook::getInstance().login();
     game.tapWhenReady("sheet/confirm");
     game.advance(3s);
-    PurchaseControl::getInstance().buy(kovi::getStoreItems().front().productId);
+    PurchaseControl::getInstance().buy(kovi::getStoreItems()(1).item);
     game.tapWhenReady("sheet/confirm");
     game.advance(3s);
     secrets.insert(game.lastSent("iab_verify").get<std::string>());

@@ -13,6 +13,7 @@ void WaitingDots::ctor() {
     for (int i = 1; i <= kDots; ++i) {
         const Seconds wait = (2 * i - 1) * kBeat;
         auto dot = add(create<Sprite>("loading/point.png"), {kSpacing * i, 0});
+        dot->setName("dot");
         dot->setVisible(false);
         dot->runAction(act::forever(act::sequence({act::delay(wait), act::show(), act::delay(kCycle - wait), act::hide()})));
     }
