@@ -10,6 +10,7 @@ std::optional<Message> decodeLine(std::string_view line) {
         return !tooDeep;
     };
     Json parsed = Json::parse(line, limitDepth, /*allow_exceptions=*/false);
+    if (parsed.is_array() && parsed.size() == 1) parsed.push_back(Json::object());  // the data may be absent
     if (tooDeep || !parsed.is_array() || parsed.size() != 2 || !parsed[0].is_string()) return std::nullopt;
     return Message{parsed[0].get<std::string>(), std::move(parsed[1])};
 }

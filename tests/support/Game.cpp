@@ -54,14 +54,17 @@ struct Game::Run {
     native::OfflinePlatform platform;
     App app;
     App::Scope scope{app};
+    bool started = false;
     std::size_t missingTaken = 0;
     Seconds lastBack{0};
 };
 
-Game::Game(GameOptions options) : server({.seed = options.seed,
+Game::Game(GameOptions options)
+    : server({.seed = options.seed,
               .level = options.level,
               .batchSize = options.batchSize,
-              .log = [this](std::string_view text) { log.write(fmt::format("server: {}", text)); }}), machine_(std::make_unique<Machine>(options)) {
+              .log = [this](std::string_view text) { log.write(fmt::format("server: {}", text)); }}),
+      machine_(std::make_unique<Machine>(options)) {
     start();
 }
 
@@ -71,7 +74,8 @@ Game::~Game() {
 
 void Game::start() {
     run_ = std::make_unique<Run>(*this, *machine_);
-    run_->app.start(installation::folder());
+    // The start-up itself waits for the first frame, so that a test can prepare what it will meet.
+    director().files().addSearchPath(installation::folder() / "res");
     if (!machine_->freshInstall) installation::addDownloadedArt(director().files());
 }
 
@@ -119,6 +123,7 @@ void Game::enterEmptyScene() {
 }
 
 void Game::frame() {
+    if (!std::exchange(run_->started, true)) run_->app.start(installation::folder());
     server.poll(kFrame);
     run_->app.update(kFrame);
     director().endFrame();
@@ -139,8 +144,8 @@ bool Game::runUntil(const std::function<bool()>& done, Seconds limit) {
 Seconds Game::until(const std::function<bool()>& done, Seconds limit, std::source_location caller) {
     const Seconds begin = director().now();
     if (runUntil(done, limit)) return director().now() - begin;
-    throw Failure(fmt::format("{}:{}: waited {:g} s in vain ({})", caller.file_name(), caller.line(), limit.count(),
-                              summary()));
+    throw Failure(
+        fmt::format("{}:{}: waited {:g} s in vain ({})", caller.file_name(), caller.line(), limit.count(), summary()));
 }
 
 void Game::skipTime(std::chrono::seconds time) {
