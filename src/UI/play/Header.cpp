@@ -1,37 +1,139 @@
 #include "src/UI/play/Header.h"
 
-#include "engine/widgets/Button.h"
+#include <fmt/format.h>
+
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "src/Common/Fonts.h"
+#include "src/Controllers/friends/GiftControl.h"
+#include "src/Controllers/lobby/LobbyControl.h"
+#include "src/Controllers/settings/SettingControl.h"
+#include "src/Model/User.h"
+#include "src/UI/common/Widget.h"
+#include "src/UI/lobby/VIPDialog.h"
+#include "src/UI/settings/SettingDialog.h"
+#include "src/UI/store/StoreDialog.h"
 
 namespace valtoria {
+namespace {
+
+constexpr float kHeight = 57;
+/// The balance reaches from the left edge to here.
+constexpr float kBalanceEnd = 150;
+/// The middle of the medal on the VIP button.
+constexpr Vec2 kVipMedal{77, 19};
+
+}  // namespace
 
 void Header::ctor() {
-    buy = add(create<Button>());
-    lobby = add(create<Button>());
+    setName("header");
+    director().textures().addSheet("header/header.plist");
+    layout_ = add(create<Layout>("header/header.csb"));
+    buy = layout_->child<Button>("buy_btn");
+    buy->setPressedScale(0.9F);
+    lobby = layout_->child<Button>("lobby");
+    vipLabel_ = lobby->add(FONTS::create(7, {}, 12), kVipMedal, 1);
+    vipLabel_->setName("vipLevel");
+
+    Node& levelArea = *layout_->child("expPanel");
+    initCoins();
+    initExp(levelArea);
+    showBuyEffect();
+    showCoinsEffect();
+    initEvent();
+    addEventToExp(levelArea);
+    loadPics();
 }
 
-void Header::enterLobby() {}
-void Header::enterTheme(bool) {}
-void Header::showEnterAnimation() {}
-void Header::refresh() {}
-void Header::setCoins(Coins) {}
-void Header::addCoins(Coins, Coins) {}
+void Header::initEvent() {
+    const Callback openStore = Widget::withClickSound([] { create<StoreDialog>()->show(); });
+    buy->onTap(openStore);
+    buy->onTouch([this](TouchPhase phase) {
+        buyEffects_->setVisible(phase == TouchPhase::ended || phase == TouchPhase::cancelled);
+    });
+    layout_->child<Button>("setting")->onTap(
+        Widget::withClickSound([] { create<SettingDialog>(SettingControl::getInstance())->show(); }));
 
-Seconds Header::flyCoins(Vec2, Coins, Coins, Handle<Node>) {
-    return 0s;
+    const auto isOnBalance = [this](Vec2 world) {
+        const Vec2 point = layout_->toLocal(world);
+        return point.x < kBalanceEnd && point.y > 0;
+    };
+    const auto released = [=](const Touch& touch) {
+        if (isOnBalance(touch.position)) openStore();
+    };
+    layout_->addTouchListener({.ended = released, .swallows = false, .covers = isOnBalance});
 }
 
-void Header::showCoinsAnimation(Handle<Node>) {}
-void Header::setExp(double) {}
-void Header::setExp(double, const ExpGain&) {}
-
-Seconds Header::bezierExp(std::optional<Vec2>, Handle<Node>) {
-    return 0s;
+void Header::addEventToExp(Node& area) {
+    const Callback showTip = Widget::withClickSound([] { User::getInstance().showTipNode(); });
+    area.addTouchListener({.ended = [showTip](const Touch&) { showTip(); },
+                           .covers = [&area](Vec2 world) { return area.hits(world); }});
 }
 
-void Header::showDoubleExpEffect(bool) {}
-void Header::setLevel(int) {}
-void Header::showTipNode(std::string_view) {}
-void Header::setVipLevel(int) {}
-void Header::showVipDelta(std::int64_t) {}
+void Header::enterLobby() {
+    isLobby_ = true;
+    showEnterAnimation();
+    refresh();
+    lobby->onTap(Widget::withClickSound([] {
+        const User& user = User::getInstance();
+        create<VIPDialog>(user.vip_level, user.vip_points)->show();
+    }));
+}
+
+void Header::enterTheme(bool animate) {
+    isLobby_ = false;
+    if (animate) {
+        showEnterAnimation();
+    } else {
+        setPosition({0, kDesignSize.height - kHeight});
+    }
+    refresh();
+    lobby->onTap(Widget::withClickSound([] {
+        GiftControl::getInstance().getGiftList();
+        LobbyControl::getInstance().initScene("PlayScene");
+    }));
+}
+
+void Header::showEnterAnimation() {
+    setPosition({0, kDesignSize.height});
+    runAction(act::sequence({act::delay(0.1s), act::moveTo(0.3s, {0, kDesignSize.height - kHeight})}));
+}
+
+void Header::refresh() {
+    if (vipLight_) vipLight_->removeFromParent();
+    vipLabel_->setVisible(isLobby_);
+    if (isLobby_) {
+        lobby->setPictures("header/vip.png", "header/vip2.png", "header/vip.png");
+        showVipEffect();
+    } else {
+        lobby->setPictures("header/lobby1.png", "header/lobby2.png", "header/lobby1.png");
+    }
+}
+
+void Header::setVipLevel(int level) {
+    vipLabel_->setString(std::to_string(level));
+}
+
+void Header::showVipDelta(std::int64_t points) {
+    const auto label = add(FONTS::create(14, fmt::format("+ {}", points), 24), {650, 10}, 1);
+    label->setOutline(kBlack, 1);
+    label->runAction(act::moveBy(1s, {0, 50}));
+    label->runAction(act::sequence({act::delay(0.5s), act::fadeOut(0.5s), act::removeSelf()}));
+}
+
+void Header::showTipNode(std::string_view text) {
+    if (!tip_ || !tip_->parent()) {
+        tip_ = add(create<Sprite>("header/tipBack.png"), {450, -50});
+        tip_->setName("levelTip");
+        const auto label = tip_->add(FONTS::create(12, text, 18), tip_->size().center());
+        label->setAlign(Align::center);
+        label->setLineHeight(30);
+        label->setWrapWidth(500);
+    }
+    tip_->stopAllActions();
+    tip_->setOpacity(255);
+    tip_->runAction(act::sequence({act::delay(2s), act::fadeOut(1s), act::removeSelf()}));
+}
 
 }  // namespace valtoria

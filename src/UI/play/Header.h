@@ -8,9 +8,13 @@
 
 namespace engine {
 class Button;
+class Label;
 }
 
 namespace valtoria {
+
+class NumberFont;
+class RoundProgress;
 
 /// A credit of experience, as the header shows it.
 struct ExpGain {
@@ -57,6 +61,53 @@ public:
     Handle<Button> buy;
     /// The VIP button in the lobby, and the way back to the lobby everywhere else.
     Handle<Button> lobby;
+
+private:
+    static constexpr Vec2 kCoinTarget{20, 35};
+
+    // Header.cpp
+    void initEvent();
+    void addEventToExp(Node& area);
+    /// Where a point of the header lies for a child of `other`.
+    Vec2 pointIn(const Node& other, Vec2 point) const { return other.toLocal(toWorld(point)); }
+
+    // HeaderCoins.cpp
+    void initCoins();
+    void checkLowEffect(Coins coins);
+    void showLowCoins();
+    void hideLowCoins();
+
+    // HeaderExp.cpp
+    void initExp(Node& levelArea);
+    void loadPics();
+    void showExpAnimation(double percent, const ExpGain& gain);
+    void climbLevels(float percent, const ExpGain& gain);
+    void setExpLabel();
+    void showExpGlow();
+
+    // HeaderEffects.cpp
+    void showCoinsEffect();
+    void showVipEffect();
+    void showBuyEffect();
+
+    Handle<Node> layout_;
+    bool isLobby_ = true;
+    Handle<Label> vipLabel_;
+    Handle<Node> vipLight_;
+    Handle<Node> buyEffects_;
+    Handle<Node> tip_;
+
+    Handle<NumberFont> coinLabel_;
+    Handle<Node> lowCoinsWarning_;
+    bool isLowCoins_ = false;
+
+    Handle<Node> expHolder_;
+    Handle<RoundProgress> expBar_;
+    Handle<NumberFont> expLabel_;
+    Handle<Node> diamond_;
+    Handle<Label> levelLabel_;
+    std::optional<Coins> shownExp_;
+    ActionId levelClimb_{};
 };
 
 }  // namespace valtoria
