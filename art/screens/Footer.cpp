@@ -37,7 +37,8 @@ ButtonLooks spinButton(std::string_view word, std::string_view hint, Color base)
 Picture strip() {
     constexpr double kShadow = 6;
     Picture picture({kScreen.width, kHeight + kShadow});
-    picture.fill(shape::box({0, kHeight - 1, kScreen.width, kShadow + 1}), vertical({kBlack.alpha(0), kBlack.alpha(0.5)}));
+    picture.fill(shape::box({0, kHeight - 1, kScreen.width, kShadow + 1}),
+                 vertical({kBlack.alpha(0), kBlack.alpha(0.5)}));
     return picture.draw(bar({kScreen.width, kHeight + 6}), {kScreen.width / 2, kHeight}, {.anchor = {0.5, 1}});
 }
 
@@ -56,7 +57,8 @@ void paintFooter(Studio& studio) {
 
     const Node root = studio.res("footer").layout("footer.csb");
     root.sprite("", strip()).anchor({0, 0});
-    root.button("paytable", looks(plate({54, 50}, kViolet, 13).draw(text("PAY\nTABLE", style::caption(13)))), {34, kMiddle});
+    root.button("paytable", looks(plate({54, 50}, kViolet, 13).draw(text("PAY\nTABLE", style::caption(13)))),
+                {34, kMiddle});
     root.button("lines", lines, {110, kMiddle});
     root.button("bet", bet, {203, kMiddle});
     root.sprite("", display(120, "TOTAL BET"), {314, kMiddle});

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/layout/Layout.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "src/Common/Fonts.h"
@@ -67,8 +68,8 @@ void Header::initEvent() {
 
 void Header::addEventToExp(Node& area) {
     const Callback showTip = Widget::withClickSound([] { User::getInstance().showTipNode(); });
-    area.addTouchListener({.ended = [showTip](const Touch&) { showTip(); },
-                           .covers = [&area](Vec2 world) { return area.hits(world); }});
+    area.addTouchListener(
+        {.ended = [showTip](const Touch&) { showTip(); }, .covers = [&area](Vec2 world) { return area.hits(world); }});
 }
 
 void Header::enterLobby() {

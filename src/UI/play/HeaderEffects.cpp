@@ -37,11 +37,10 @@ void addSparkle(Node& parent, Vec2 position) {
     const auto sparkle = addUnlit(parent, "header/effect/buy_star.png", position);
     sparkle->setScale(randomIn(0.4F, 0.6F));
     const Seconds phase{randomIn(0.4F, 0.6F)};
-    sparkle->runAction(act::sequence({act::delay(Seconds{randomIn(0, 4)}),
-                                      act::spawn({act::fadeIn(phase), act::scaleTo(phase, randomIn(1, 1.4F))}),
-                                      act::delay(phase),
-                                      act::spawn({act::fadeOut(phase), act::scaleTo(phase, randomIn(0.3F, 0.5F))}),
-                                      act::removeSelf()}));
+    sparkle->runAction(act::sequence(
+        {act::delay(Seconds{randomIn(0, 4)}), act::spawn({act::fadeIn(phase), act::scaleTo(phase, randomIn(1, 1.4F))}),
+         act::delay(phase), act::spawn({act::fadeOut(phase), act::scaleTo(phase, randomIn(0.3F, 0.5F))}),
+         act::removeSelf()}));
 }
 
 void addSparkleBurst(Node& parent) {
@@ -55,9 +54,9 @@ void addSparkleBurst(Node& parent) {
 }  // namespace
 
 void Header::showCoinsEffect() {
-    const Action flash = act::sequence({act::spawn({act::fadeIn(0.2s), act::rotateBy(0.2s, 40)}),
-                                        act::rotateBy(0.6s, 120),
-                                        act::spawn({act::fadeOut(0.2s), act::rotateBy(0.2s, 40)})});
+    const Action flash =
+        act::sequence({act::spawn({act::fadeIn(0.2s), act::rotateBy(0.2s, 40)}), act::rotateBy(0.6s, 120),
+                       act::spawn({act::fadeOut(0.2s), act::rotateBy(0.2s, 40)})});
     const auto addFlashing = [&](int number, Seconds before, Seconds after) {
         addUnlit(*this, fmt::format("header/effect/coins{}.png", number), kCoinTarget)
             ->runAction(act::forever(act::sequence({act::delay(before), flash, act::delay(after)})));

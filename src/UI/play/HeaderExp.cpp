@@ -4,6 +4,7 @@
 
 #include <fmt/printf.h>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/Director.h"
 #include "src/Common/Animate.h"
@@ -53,8 +54,8 @@ void Header::initExp(Node& levelArea) {
     expHolder_ = add(create<Node>(), {322, 16});
     const auto cap = create<Node>();
     KoviNode::addSprite(*cap, "header/progressend.png");
-    expBar_ = expHolder_->add(create<RoundProgress>(Widget::newProgress("header/progress.png"), nullptr, cap),
-                              kBar.origin);
+    expBar_ =
+        expHolder_->add(create<RoundProgress>(Widget::newProgress("header/progress.png"), nullptr, cap), kBar.origin);
 
     expLabel_ = add(create<NumberFont>(2, std::nullopt, true), expHolder_->position() + kBar.center() + Vec2{4, 0});
     expLabel_->setName("experience");
