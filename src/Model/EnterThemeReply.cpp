@@ -44,7 +44,7 @@ void read(const Field& field, EnterThemeReply& reply) {
     field["coins"].into(reply.coins);
     reply.super_stars = readStars(field["super_stars"]);
     if (const Field gift = field["gift_freespin"]; gift.present()) {
-        reply.gift_freespin = {gift["giftid"].as<std::string>(), gift["free_spins"].as<int>()};
+        reply.gift_freespin = {gift["giftid"].as<std::int64_t>(), gift["free_spins"].as<int>()};
     }
     reply.jackpot_bet = readJackpotBets(field["jackpot_bet"]);
     field["jackpot_total_coins"].into(reply.jackpot_total_coins);

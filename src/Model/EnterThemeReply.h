@@ -31,7 +31,7 @@ struct JackpotBets {
 };
 
 struct FreeSpinGift {
-    std::string giftid;
+    std::int64_t giftid = 0;
     int free_spins = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "src/UI/play/FreeSpinDialog.h"
 #include "src/UI/play/SpinLayer.h"
 #include "src/UI/play/Star.h"
+#include "src/UI/store/HappyHourIcon.h"
 
 namespace valtoria {
 namespace {
@@ -176,7 +177,7 @@ std::optional<Board> Theme::getRetsForFreespin() {
     return board();
 }
 
-Handle<FreeSpinDialog> Theme::getFreeSpinStartDialog() {
+Handle<FreeSpinDialogBase> Theme::getFreeSpinStartDialog() {
     return create<FreeSpinDialog>();
 }
 

@@ -18,7 +18,7 @@ class Skeleton;
 namespace valtoria {
 
 class CollectJackpot;
-class FreeSpinDialog;
+class FreeSpinDialogBase;
 class SpinCol;
 class SpinLayer;
 class Star;
@@ -198,7 +198,7 @@ public:
     /// This board is about to be shown, at the start or the end of a run.
     virtual void setItemList(const Board&) {}
     virtual std::optional<int> getFreespinMultiple() { return std::nullopt; }
-    virtual Handle<FreeSpinDialog> getFreeSpinStartDialog();
+    virtual Handle<FreeSpinDialogBase> getFreeSpinStartDialog();
 
     // Sounds, by their short keys. "s0" is the music; a key without a file is skipped.
 
@@ -298,7 +298,7 @@ public:
 
     void unloadRes();
 
-    /// Puts an icon below those already at the right side of the machine.
+    /// How many icons stand at the right side of the machine; the next goes below them.
     int iconCnt = 0;
 
     int themeid = 0;
@@ -358,7 +358,6 @@ private:
     void showSaleIcon();
     void preLoadResAsync();
     std::optional<std::string> findSound(std::string_view key) const;
-    Handle<Label> makeDiamondLabel() const;
     void showWinLine(Node& holder, const WinLine& win);
 
     const ThemeInfo* info_ = nullptr;

@@ -1,0 +1,31 @@
+#include "src/Controllers/play/LevelUps.h"
+
+#include "src/Controllers/play/ThemeControl.h"
+#include "src/Model/Theme.h"
+#include "src/Model/User.h"
+#include "src/UI/play/LevelUpDialog.h"
+
+namespace valtoria {
+
+void presentLevelUp(LevelUpRecord record, Handle<ThemeControl> playing, Callback next) {
+    User& user = User::getInstance();
+    if (playing && record.unlock_theme == playing->theme->themeid) record.unlock_theme.reset();
+    const std::vector<Coins>& offered = playing ? playing->unlockBets : user.unlockBets;
+    record.maxBetUp = !offered.empty() && record.bet_per_line > offered.back();
+
+    // The dialog compares with the player as they were.
+    const auto dialog = create<LevelUpDialog>();
+    if (record.bet_per_line) user.appendMaxbet(*record.bet_per_line);
+    user.setSpecialBaseBonus(record.special_base_bonus);
+    user.setDefautBet(record.default_bet);
+    if (playing) playing->updateUnlockBets();
+
+    const Coins bonus = record.level_up_bonus;
+    dialog->show(std::move(record), [dialog, bonus, next = std::move(next)] {
+        User::getInstance().addCoins(bonus);
+        next();
+        if (dialog) dialog->hide();
+    });
+}
+
+}  // namespace valtoria

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "src/Common/Prelude.h"
+#include "src/Model/LevelUpRecord.h"
+
+namespace valtoria {
+
+class ThemeControl;
+
+/// Applies a level-up to the player and shows its dialog. The claim credits the bonus and then calls `next`.
+/// `playing` is the machine being played, if any: it is not announced as new, and it gets the new bets.
+void presentLevelUp(LevelUpRecord record, Handle<ThemeControl> playing, Callback next);
+
+}  // namespace valtoria

@@ -1,0 +1,81 @@
+#include "src/UI/play/Footer.h"
+
+#include "engine/layout/Layout.h"
+#include "src/Common/LabelRoll.h"
+#include "src/Controllers/play/ThemeControl.h"
+#include "src/Model/Theme.h"
+#include "src/UI/common/Widget.h"
+#include "src/UI/play/PaytableView.h"
+
+namespace valtoria {
+
+void Footer::ctor(ThemeControl& control) {
+    ctl_ = &control;
+    setName("footer");
+    const auto bar = add(create<Layout>("footer/footer.csb"));
+    spinBtn = bar->child<Button>("spin");
+    lineBtn = bar->child<Button>("lines");
+    betBtn = bar->child<Button>("bet");
+
+    const auto addAmount = [&](const char* name, int font, bool showAll, Vec2 position, float width) {
+        const auto amount = add(create<NumberFont>(font, 0, showAll, "$"), position);
+        amount->font->setName(name);
+        amount->font->setFitWidth(width);
+        return amount;
+    };
+    const Vec2 belowCaption{0, -9};
+    lines_ = add(FONTS::create(3), lineBtn->position() + belowCaption);
+    lines_->setName("lineCount");
+    lineBet_ = addAmount("lineBet", 3, false, betBtn->position() + belowCaption, 72);
+    totalBet_ = addAmount("totalBet", 4, false, {314, 24}, 104);
+    win_ = addAmount("win", 5, true, {499, 24}, 206);
+    initEvent(*bar->child<Button>("paytable"));
+}
+
+void Footer::initEvent(Button& paytable) {
+    spinBtn->onTouch([this](TouchPhase phase) { ctl_->touchSpinBtn(phase); });
+    lineBtn->onTap(Widget::withClickSound([this] { ctl_->changePayline(); }));
+    betBtn->onTap(Widget::withClickSound([this] { ctl_->changeBet(); }));
+    paytable.onTap([this] { create<PaytableView>(ctl_->theme->themeid)->show(); });
+}
+
+void Footer::setWinCoins(Coins win, Coins base) {
+    LABEL::update(*win_->font, base, win, {.formatter = COIN_PARSER});
+}
+
+void Footer::setBetInfo(Coins lineBet, int lines) {
+    lineBet_->setString(lineBet);
+    totalBet_->setString(lineBet * lines);
+    lines_->setString(std::to_string(lines));
+}
+
+void Footer::showSpinLook() {
+    spinBtn->setPictures("footer/footer/spin.png", "footer/footer/spin_press.png", "footer/footer/spin_disable.png");
+}
+
+void Footer::setStopBtn() {
+    spinBtn->setPictures("footer/footer/stop.png", "footer/footer/stop_press.png");
+    spinBtn->setEnabled(true);
+}
+
+void Footer::enableBtns(bool on, bool inFreeSpins, bool autoSpin) {
+    if (!autoSpin) showSpinLook();
+    spinBtn->setEnabled(on || autoSpin);
+    if (!on || !inFreeSpins) enableStakeButtons(on);
+}
+
+void Footer::enableAuto(bool on) {
+    if (on) {
+        spinBtn->setPictures("footer/footer/autospin.png", "footer/footer/autospin_press.png");
+    } else {
+        showSpinLook();
+    }
+    enableStakeButtons(!on);
+}
+
+void Footer::enableStakeButtons(bool on) {
+    lineBtn->setEnabled(on);
+    betBtn->setEnabled(on);
+}
+
+}  // namespace valtoria

@@ -1,0 +1,100 @@
+#include "src/UI/play/PlayScene.h"
+
+#include "engine/scene/Director.h"
+#include "src/Common/BackKey.h"
+#include "src/Common/Music.h"
+#include "src/Common/TimerCallFunc.h"
+#include "src/Controllers/friends/GiftControl.h"
+#include "src/Controllers/lobby/LobbyControl.h"
+#include "src/Controllers/play/ThemeControl.h"
+#include "src/Model/Theme.h"
+#include "src/Model/User.h"
+#include "src/Themes/init.h"
+#include "src/UI/login/LoadingView.h"
+#include "src/UI/play/Footer.h"
+#include "src/UI/play/Header.h"
+#include "src/Utils/Log.h"
+
+namespace valtoria {
+
+void PlayScene::ctor(int themeId) {
+    Scene::ctor();
+    themeid_ = themeId;
+}
+
+Handle<ThemeControl> PlayScene::runningControl() {
+    const auto playing = kovi::scene().as<PlayScene>();
+    return playing ? playing->ctl() : nullptr;
+}
+
+Handle<ThemeControl> PlayScene::ctl() const {
+    return ctl_.get();
+}
+
+void PlayScene::onEnter() {
+    Scene::onEnter();
+    if (ctl_) return;
+    if (THEME_LIST(themeid_)) return initLayout();
+    log::i("no class for theme", themeid_);
+    LobbyControl::getInstance().initScene("PlayScene");
+}
+
+void PlayScene::onExit() {
+    if (ctl_ && !isCovered()) ctl_->onExit();
+    Scene::onExit();
+}
+
+void PlayScene::onResume() {
+    if (ctl_) ctl_->sendInitCmd();
+}
+
+void PlayScene::initLayout() {
+    buildMachine();
+    for (const auto& part : layer().children()) part->setVisible(false);
+    layer().add(create<LoadingView>(themeid_), 101)->setName("loading");
+    ctl_->sendInitCmd();
+}
+
+void PlayScene::buildMachine() {
+    Theme& theme = *THEME_LIST(themeid_)();
+    ctl_ = makeControl(theme);
+    ctl_->onReentry = [this](std::string_view command, const Field& data) { reenter(command, data); };
+    theme.setControl(*ctl_);
+    kovi::addKeyboardEvent(theme, [] {
+        GiftControl::getInstance().getGiftList();
+        LobbyControl::getInstance().initScene("PlayScene");
+    });
+    addNode(theme);
+    layer().add(create<Node>())->setName("tempLayer");
+
+    const auto header = create<Header>();
+    User::getInstance().setHeader(header);
+    setUpHeader(*header);
+    addNode(*header);
+    ctl_->setFooter(*layer().add(create<Footer>(*ctl_)));
+}
+
+std::shared_ptr<ThemeControl> PlayScene::makeControl(Theme& theme) {
+    return construct<ThemeControl>(theme);
+}
+
+void PlayScene::setUpHeader(Header& header) {
+    header.enterTheme();
+}
+
+/// Whatever was under way (a spin, a feature, a dialog, a timer) goes with the old machine.
+void PlayScene::reenter(std::string_view command, const Field& data) {
+    if (kovi::scene().get() != this) return;
+    ctl_->onExit();
+    keepUntilFrameEnd(ctl_);
+    TimerCallFunc::getInstance().clearGroup(Handle<Node>(this));
+    kovi::stopAllSound();
+    layer().removeAllChildren();
+    for (const auto& dialog : children()) {
+        if (dialog.get() != &layer()) dialog->removeFromParent();
+    }
+    buildMachine();
+    ctl_->receive(command, data);
+}
+
+}  // namespace valtoria

@@ -1,0 +1,65 @@
+#include "src/UI/play/Star.h"
+
+#include <fmt/format.h>
+
+#include "engine/widgets/Button.h"
+#include "src/Controllers/lobby/LobbyControl.h"
+#include "src/UI/common/Widget.h"
+#include "src/UI/play/StarDialog.h"
+
+namespace valtoria {
+namespace {
+
+constexpr std::array<Vec2, StarRecord::kStars> kPlaces{{{-24, -3}, {0, 5}, {24, -3}}};
+constexpr Seconds kLightingGap = 0.7s;
+
+std::string litPicture(int star) {
+    return fmt::format("star/star{}.png", star);
+}
+
+}  // namespace
+
+void Star::ctor(int themeId) {
+    themeId_ = themeId;
+    const auto openDialog = [this] {
+        if (data_) create<StarDialog>(*data_)->show();
+    };
+    const auto back = add(Widget::newButton(Widget::withClickSound(openDialog), "star/star_back.png", "star/star_back.png"));
+    back->setPressedScale(0.95f);
+    for (std::size_t i = 0; i < stars_.size(); ++i) stars_[i] = add(create<Sprite>(), kPlaces[i], 2);
+}
+
+void Star::setData(const StarRecord& record) {
+    data_ = record;
+    for (int star = 1; star <= StarRecord::kStars; ++star) {
+        stars_[star - 1]->setPicture(record.isLit(star) ? litPicture(star) : "");
+    }
+}
+
+void Star::setMaxWin(Coins win) {
+    if (!data_ || win <= data_->max_win) return;
+    const StarRecord before = *data_;
+    data_->max_win = win;
+
+    int lit = 0;
+    int highest = 0;
+    for (int star = 1; star <= StarRecord::kStars; ++star) {
+        if (before.isLit(star) || !data_->isLit(star)) continue;
+        after(kLightingGap * lit++, [this, star] { ligthStar(star); });
+        highest = star;
+    }
+    if (highest > 0) LobbyControl::getInstance().unlockThemeStar(themeId_, highest);
+}
+
+void Star::ligthStar(int star) {
+    Sprite& sprite = *stars_[star - 1];
+    const Action swell = act::sequence({act::scaleTo(0.1s, 2), act::scaleTo(0.8s, 1).eased(ease::backOut)});
+    sprite.setPicture(litPicture(star));
+    sprite.runAction(swell);
+
+    const auto light = add(create<Sprite>(fmt::format("star/star{}_light.png", star)), sprite.position(), 1);
+    light->runAction(act::fadeOut(1.5s));
+    light->runAction(act::sequence({swell, act::delay(1s), act::removeSelf()}));
+}
+
+}  // namespace valtoria
