@@ -20,7 +20,7 @@ void JackpotBetDialog::loadControls() {
     const int themeId = control_->theme->themeid;
     const auto panel = node->child("tuo");
     const Vec2 middle = panel->size().center();
-    panel->add(create<Sprite>(kovi::getThemeIconByID(themeId).picture), middle + Vec2{-160, 70});
+    panel->add(create<Sprite>(kovi::getThemeIconByID(themeId).path), middle + Vec2{-160, 70});
     const auto logo = panel->add(create<Sprite>("jackpot/logo/0.png"), middle + Vec2{90, 70});
     amount_ = logo->add(FONTS::create(26), logo->size().center() + Vec2{0, -28});
     JackpotControl::getInstance().addUI(themeId, amount_);

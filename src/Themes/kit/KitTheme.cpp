@@ -1,0 +1,112 @@
+#include "src/Themes/kit/KitTheme.h"
+
+#include "engine/scene/Director.h"
+#include "src/UI/play/SpinLayer.h"
+
+namespace valtoria {
+
+void KitTheme::ctor(const ThemeInfo& description, const ThemeRules& rules) {
+    rules_ = &rules;
+    filter_ = PlacementFilter(rules.placement);
+    Theme::ctor(description);
+}
+
+Symbol KitTheme::getNormalKey() {
+    const auto [lowest, highest] = rules().normalKeys.value_or(std::pair{0, count - 1});
+    return director().random().between(lowest, highest);
+}
+
+Symbol KitTheme::firstBoardKey(Symbol key, int cellRow, int reel) {
+    return filter_.allowsOnFirstBoard(key, reel, cellRow > row) ? key : getNormalKey();
+}
+
+Symbol KitTheme::refillKey(Symbol key, const Refill& refill) {
+    return filter_.allowsRefill(key, refill, result() != nullptr) ? key : getNormalKey();
+}
+
+int KitTheme::firstBoardOrder(Symbol key, int cellRow) const {
+    return info().big_pic.contains(key) ? rules().oversize.firstBoardZ - cellRow : 0;
+}
+
+int KitTheme::refillOrder(Symbol key, const Refill& refill) const {
+    const Oversize& style = rules().oversize;
+    const bool rises = info().big_pic.contains(key) && (refill.isResult() || !style.resultsOnly);
+    return rises ? style.refillZ - refill.landingIndex : 0;
+}
+
+Handle<ReelCell> KitTheme::createCellSprite(Symbol key, int cellRow, int reel) {
+    const auto cell = Theme::createCellSprite(firstBoardKey(key, cellRow, reel), cellRow, reel);
+    cell->setZOrder(firstBoardOrder(cell->key, cellRow));
+    return cell;
+}
+
+void KitTheme::updateCellSprite(ReelCell& cell, Symbol key, const Refill& refill) {
+    const bool stoodBelowWindow = refill.landingIndex == Refill::kSecondAbove;
+    if (stoodBelowWindow && rules().oversize.belowItemZ && info().big_pic.contains(cell.key)) {
+        keepBelowItem(cell.key, refill.reel);
+    }
+    Theme::updateCellSprite(cell, refillKey(key, refill), refill);
+    cell.setZOrder(refillOrder(cell.key, refill));
+}
+
+void KitTheme::keepBelowItem(Symbol key, int reel) {
+    removeBelowItem(reel);
+    belowItem[reel] =
+        spinLayer->add(create<Sprite>(pictureOf(key)), getCellPos(0, reel), rules().oversize.belowItemZ.value_or(0));
+    belowItem[reel]->setName("belowItem");
+}
+
+void KitTheme::removeBelowItem(int reel) {
+    if (const auto copy = std::exchange(belowItem[reel], nullptr)) copy->removeFromParent();
+}
+
+void KitTheme::onReelStart(int reel) {
+    removeBelowItem(reel);
+}
+
+void KitTheme::cleanStatus(bool keepSounds) {
+    if (rules().resetsPause) nextSpinInterval = kNextSpinInterval;
+    Theme::cleanStatus(keepSounds);
+}
+
+std::optional<Seconds> KitTheme::animateItem(Symbol kind, int reel, int cellRow, bool trigger) {
+    const SymbolShow& notify = kind == kBonus ? rules().bonusNotify : rules().scatterNotify;
+    const SymbolShow& win = kind == kBonus ? rules().bonusWin : rules().scatterWin;
+    const auto running = playSymbolShow(*this, trigger ? win : notify, reel, cellRow);
+    return running ? std::optional(running->duration) : std::nullopt;
+}
+
+void KitTheme::runWildAction(Node&, int reel, int cellRow) {
+    playSymbolShow(*this, rules().wild, reel, cellRow);
+}
+
+std::optional<Theme::ItemAnimation> KitTheme::getItemAnimate(Symbol key, int reel, int cellRow) {
+    const auto own = rules().symbolFrames.find(key);
+    if (own == rules().symbolFrames.end()) return Theme::getItemAnimate(key, reel, cellRow);
+    return ItemAnimation{frameAction(own->second), true};
+}
+
+void KitTheme::clearNotifyAnimate() {
+    if (rules().stopClearsAnimations) clearAnimate();
+}
+
+void KitTheme::enterFreeSpin() {
+    if (!std::exchange(isEnteredFree_, true)) showFreeBack();
+}
+
+void KitTheme::hideFreeSpinNode() {
+    if (std::exchange(isEnteredFree_, false)) hideFreeBack();
+    for (const auto& part : std::exchange(dressing_, {})) {
+        if (part) part->removeFromParent();
+    }
+    if (rules().oversize.dropsBelowItemsAfterFreeSpins) {
+        for (int reel = 1; reel <= col; ++reel) removeBelowItem(reel);
+    }
+    Theme::hideFreeSpinNode();
+}
+
+std::optional<Board> KitTheme::getRetsForFreespin() {
+    return rules().resumesWithoutBoard ? board() : Theme::getRetsForFreespin();
+}
+
+}  // namespace valtoria
