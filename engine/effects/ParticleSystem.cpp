@@ -37,6 +37,14 @@ void ParticleSystem::ctor(std::string_view file) {
     restart();
 }
 
+void ParticleSystem::setTotalParticles(int count) {
+    if (!recipe_ || count < 1) return;
+    const auto changed = std::make_shared<ParticleRecipe>(*recipe_);
+    changed->rate *= static_cast<double>(count) / changed->maxParticles;
+    changed->maxParticles = count;
+    recipe_ = changed;
+}
+
 void ParticleSystem::stop() {
     emissionEnd_ = std::min(emissionEnd_, age());
 }

@@ -17,6 +17,10 @@ public:
     /// A ".plist". Without one, or with a missing one, which is reported, nothing is emitted.
     void ctor(std::string_view file = {});
 
+    /// Both in place of the file's figure; more particles also start at a higher rate.
+    void setDuration(Seconds duration) { emissionEnd_ = duration; }
+    void setTotalParticles(int count);
+
     /// Ends the emission; the particles under way live on.
     void stop();
     /// Drops all particles and emits anew.

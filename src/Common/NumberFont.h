@@ -13,6 +13,10 @@ public:
     void ctor(int fontIndex, std::optional<Coins> number = {}, bool showAll = false, std::string prefix = {},
               float size = FONTS::dsize);
 
+    /// In a font of a machine's own.
+    void ctor(std::string_view fontFile, std::optional<Coins> number = {}, bool showAll = false, std::string prefix = {},
+              float size = FONTS::dsize);
+
     /// Gives the text now shown.
     std::string setString(Coins number);
     void setAnchorPoint(Vec2 anchor);
