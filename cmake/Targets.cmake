@@ -1,7 +1,11 @@
-set(VALTORIA_COMMON_HEADERS
-    <algorithm> <any> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <numeric> <optional>
-    <random> <ranges> <set> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
-    <fmt/format.h> <nlohmann/json.hpp>)
+set(VALTORIA_COMMON_HEADERS <cmake/Precompiled.h>)
+
+# The settled headers that most of the game and its tests include.
+set(VALTORIA_GAME_HEADERS
+    <engine/effects/ParticleSystem.h> <engine/layout/Layout.h> <engine/scene/Director.h> <engine/scene/Label.h>
+    <engine/scene/Sprite.h> <engine/widgets/Button.h> <src/App.h> <src/Common/NumberFont.h> <src/Common/TimerCallFunc.h>
+    <src/Model/EnterThemeReply.h> <src/Model/ThemeInfo.h> <src/Network/Socket.h> <src/UI/common/CCSNode.h>
+    <src/UI/common/Scene.h> <src/config/Economy.h>)
 
 # valtoria_library(name [FOLDERS sub...] [EXCLUDE regex] [HOT] [LINKS target...] [PRIVATE_LINKS target...]
 #                  [HEADERS <header>...])

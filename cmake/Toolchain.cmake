@@ -3,10 +3,12 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-# Descriptors are aggregates that name only the fields they change, hence the first exception. The others are
-# GCC 12's false alarms inside std::string and std::optional when it optimises.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe
-                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+# Descriptors are aggregates that name only the fields they change, hence the exception.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Without file times in it, a precompiled header can come out of ccache.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 
 option(VALTORIA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(VALTORIA_SANITIZE)

@@ -6,7 +6,8 @@ void NumberFont::ctor(int fontIndex, std::optional<Coins> number, bool showAll, 
     ctor(FONTS::file(fontIndex), number, showAll, std::move(prefix), size);
 }
 
-void NumberFont::ctor(std::string_view fontFile, std::optional<Coins> number, bool showAll, std::string prefix, float size) {
+void NumberFont::ctor(std::string_view fontFile, std::optional<Coins> number, bool showAll, std::string prefix,
+                      float size) {
     font = add(FONTS::create(fontFile, {}, size));
     prev = std::move(prefix);
     this->showAll = showAll;

@@ -14,8 +14,8 @@ public:
               float size = FONTS::dsize);
 
     /// In a font of a machine's own.
-    void ctor(std::string_view fontFile, std::optional<Coins> number = {}, bool showAll = false, std::string prefix = {},
-              float size = FONTS::dsize);
+    void ctor(std::string_view fontFile, std::optional<Coins> number = {}, bool showAll = false,
+              std::string prefix = {}, float size = FONTS::dsize);
 
     /// Gives the text now shown.
     std::string setString(Coins number);

@@ -31,7 +31,8 @@ constexpr Vec2 kCounterShown{kDesignCenter.x, 87};
 
 std::vector<std::string> FrameSet::names() const {
     std::vector<std::string> names;
-    for (int number = first; number < first + count; ++number) names.push_back(fmt::format(fmt::runtime(pattern), number));
+    for (int number = first; number < first + count; ++number)
+        names.push_back(fmt::format(fmt::runtime(pattern), number));
     return names;
 }
 

@@ -241,8 +241,7 @@ public:
         int start = 1;
         Callback done;
     };
-    Running<Sprite> addFrameAnimation(Node& parent, const FrameSet& frames, Vec2 position,
-                                      const FrameOptions& options);
+    Running<Sprite> addFrameAnimation(Node& parent, const FrameSet& frames, Vec2 position, const FrameOptions& options);
     Running<Sprite> addFrameAnimation(Node& parent, const FrameSet& frames, Vec2 position);
     /// The same on a sprite that exists.
     Seconds playSelfFrameAnimation(Sprite& sprite, const FrameSet& frames, const FrameOptions& options);

@@ -74,8 +74,8 @@ Seconds Theme::playSelfFrameAnimation(Sprite& sprite, const FrameSet& frames, co
     return pass.duration();
 }
 
-Handle<Skeleton> Theme::addSpinAnimation(Node& parent, std::string_view path, Vec2 position,
-                                         std::string_view animation, const SkeletonOptions& options) {
+Handle<Skeleton> Theme::addSpinAnimation(Node& parent, std::string_view path, Vec2 position, std::string_view animation,
+                                         const SkeletonOptions& options) {
     const std::string files = getPic(path);
     const auto skeleton = parent.add(create<Skeleton>(files + ".json", files + ".atlas"), position, options.z);
     skeleton->setTimeScale(options.timeScale);

@@ -76,8 +76,9 @@ std::optional<Theme::ItemAnimation> Theme::getItemAnimate(Symbol key, int, int) 
 }
 
 Action Theme::getItemOrbitAnimation() {
-    const Action bounce = act::sequence({scaleStep(15, 1.10f), scaleStep(15, 1.15f), scaleStep(10, 1.125f),
-                                         scaleStep(10, 1.10f), scaleStep(3, 1.07f), scaleStep(37, 0.8f), scaleStep(20, 1)});
+    const Action bounce =
+        act::sequence({scaleStep(15, 1.10f), scaleStep(15, 1.15f), scaleStep(10, 1.125f), scaleStep(10, 1.10f),
+                       scaleStep(3, 1.07f), scaleStep(37, 0.8f), scaleStep(20, 1)});
     return act::spawn({act::orbit(bounce.duration(), 0, 720), bounce});
 }
 

@@ -38,7 +38,8 @@ public:
         BonusScene::ctor(control);
         takeItems(FrameSet{"{:03}", kItems}.names());
         for (const char* name : {"shizi", "tuo2"}) node->child(name)->setZOrder(2);
-        coins = addCounter(create<NumberFont>(control.theme().getPic("fonts/ziti31.fnt"), win, true, "$"), {400, 30}, 1.4f);
+        coins =
+            addCounter(create<NumberFont>(control.theme().getPic("fonts/ziti31.fnt"), win, true, "$"), {400, 30}, 1.4f);
         style = {.fullScaleDigit = 3, .fontSize = 1.9f};
     }
 
@@ -50,7 +51,8 @@ class BonusAnimationLong : public BonusAnimation {
 public:
     void ctor(BonusScene& screen) {
         BonusAnimation::ctor(
-            screen, {.layout = "bonusAnimate.csb", .frames = {0, 45}, .offset = {-100, -90}, .z = 3, .wordScale = 0.4f});
+            screen,
+            {.layout = "bonusAnimate.csb", .frames = {0, 45}, .offset = {-100, -90}, .z = 3, .wordScale = 0.4f});
     }
 };
 
@@ -76,7 +78,8 @@ const ThemeRules kRules{
     .scatterNotify = {LayoutShow{"scatter_notify/scatterAnimate.csb", 60, kScatterCorner}},
     .scatterWin = {LayoutShow{"scatter/scatterAnimate.csb", 110, kScatterCorner}},
     .bonusNotify = {LayoutShow{"bonus_notify/bonusAnimate.csb", 60, kCellCorner}},
-    .bonusWin = {LayoutShow{.file = "bonus/bonusAnimate.csb", .frames = 110, .offset = kCellCorner, .stencil = "i_b.png"}},
+    .bonusWin = {LayoutShow{
+        .file = "bonus/bonusAnimate.csb", .frames = 110, .offset = kCellCorner, .stencil = "i_b.png"}},
     .wild = {LayoutShow{.file = "wild/wildAnimate.csb",
                         .frames = 110,
                         .offset = kCellCorner,

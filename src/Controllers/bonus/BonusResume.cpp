@@ -12,8 +12,8 @@ namespace valtoria {
 void BonusResume::ctor(ThemeControl& control, std::int64_t gameId, std::optional<Coins> coins,
                        std::function<void(Coins)> callback) {
     const auto saved = LoginControl::getInstance().getBonus(control.theme->themeid);
-    noplay_ = !saved || saved->bonus_game_id != gameId || saved->times <= 0 || std::ssize(saved->items) < saved->times ||
-              !control.theme->info().bonusUI;
+    noplay_ = !saved || saved->bonus_game_id != gameId || saved->times <= 0 ||
+              std::ssize(saved->items) < saved->times || !control.theme->info().bonusUI;
     BonusBaseControl::ctor(control, noplay_ ? BonusGameRecord{.bonus_game_id = gameId} : *saved, std::move(callback));
     totalWin_ = coins.value_or(data.win);
 }

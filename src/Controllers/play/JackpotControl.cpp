@@ -48,7 +48,8 @@ void JackpotControl::refresh() {
     for (auto& [themeId, counter] : counters_) {
         std::erase_if(counter.uis, [](const Handle<Label>& label) { return !label; });
         if (!counter.coins || counter.uis.empty()) continue;
-        const double growth = (director().now() - counter.startTime).count() * counter.step.value_or(JACKPOT_INCREASE_STEP);
+        const double growth =
+            (director().now() - counter.startTime).count() * counter.step.value_or(JACKPOT_INCREASE_STEP);
         const std::string text = FONTS::commas(*counter.coins + static_cast<Coins>(growth));
         for (const auto& label : counter.uis) label->setString(text);
     }

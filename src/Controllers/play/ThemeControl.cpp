@@ -161,9 +161,8 @@ void ThemeControl::onEnterTheme(const EnterThemeReply& reply) {
 }
 
 void ThemeControl::open_old_bonus_game(std::int64_t id, std::optional<Coins> coins) {
-    const auto resume = construct<BonusResume>(*this, id, coins, [this](Coins) {
-        freespin > 0 ? spin() : enableButtons(true);
-    });
+    const auto resume =
+        construct<BonusResume>(*this, id, coins, [this](Coins) { freespin > 0 ? spin() : enableButtons(true); });
     keepUntilFrameEnd(std::exchange(bonus_, resume));
     resume->showResumeDialog();
 }

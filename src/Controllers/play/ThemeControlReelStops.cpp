@@ -109,7 +109,8 @@ void ThemeControl::stopCallback(int reel) {
 }
 
 void ThemeControl::anticipate(int reel) {
-    if (const auto following = theme->getNextCol(reel); following && theme->getSpeedup(*following)) speedup_ = following;
+    if (const auto following = theme->getNextCol(reel); following && theme->getSpeedup(*following))
+        speedup_ = following;
     theme->showFastSpeed(reel);
     theme->reel(reel).setDuration(Theme::kStepTime / 2);
     reelLayer().after(kAnticipation, [this, reel] { stopReel(reel); });
@@ -149,7 +150,8 @@ Seconds ThemeControl::specialItemAnimation(int reel, bool isLast) {
 std::optional<Seconds> ThemeControl::animateItem(Symbol kind, int reel, int row, bool trigger) {
     const auto time = theme->animateItem(kind, reel, row, trigger);
     if (trigger && time > 0s) {
-        theme->after(kTriggerSoundDelay, [this, kind] { theme->playMusic(kind == kBonus ? "b2" : "s1", Theme::Play::once); });
+        theme->after(kTriggerSoundDelay,
+                     [this, kind] { theme->playMusic(kind == kBonus ? "b2" : "s1", Theme::Play::once); });
     }
     return time;
 }

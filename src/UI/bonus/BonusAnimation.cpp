@@ -30,8 +30,8 @@ void BonusAnimation::playAt(Node& item, Callback done) {
     setPosition(item.position() + Vec2{look_.offset.x * scale.x, look_.offset.y * scale.y});
     item.parent()->addChild(*this, look_.z.value_or(item.zOrder()));
     if (node) runTimeLine(look_.frames);
-    runAction(act::sequence({act::delay(look_.frames.duration()), act::call(std::move(done)), act::delay(kLinger),
-                             act::removeSelf()}));
+    runAction(act::sequence(
+        {act::delay(look_.frames.duration()), act::call(std::move(done)), act::delay(kLinger), act::removeSelf()}));
 }
 
 Handle<Node> BonusAnimation::growValue(Node& item, const BonusValue& value) {
@@ -41,7 +41,8 @@ Handle<Node> BonusAnimation::growValue(Node& item, const BonusValue& value) {
     if (look_.z) shown->setZOrder(*look_.z);
     shown->setPosition(shown->position() + look_.valueOffset);
     shown->setVisible(false);
-    shown->runAction(act::sequence({act::delay(look_.valueDelay), act::show(), act::scaleBy(look_.valueGrowth, growth)}));
+    shown->runAction(
+        act::sequence({act::delay(look_.valueDelay), act::show(), act::scaleBy(look_.valueGrowth, growth)}));
     return shown;
 }
 

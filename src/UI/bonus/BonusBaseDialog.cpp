@@ -66,8 +66,8 @@ void BonusBaseDialog::onButton(BonusPanel which, Button& button) {
         node->setVisible(false);
         return click();
     }
-    runAction(act::sequence({act::delay(runTimeLine(*look_.startOutFrames)), act::call([this] { node->setVisible(false); }),
-                             act::delay(0.1s), act::call(click)}));
+    runAction(act::sequence({act::delay(runTimeLine(*look_.startOutFrames)),
+                             act::call([this] { node->setVisible(false); }), act::delay(0.1s), act::call(click)}));
 }
 
 void BonusBaseDialog::exit() {

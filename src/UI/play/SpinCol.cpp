@@ -75,7 +75,8 @@ bool SpinCol::mayLand() {
     SpinResult* result = theme_->result();
     if (!result) return true;
     const auto lead = result->preLoadStatckedItems.find(colid_);
-    if (lead == result->preLoadStatckedItems.end() || lead->second.steps >= std::ssize(*ret_) - kSpareCells) return true;
+    if (lead == result->preLoadStatckedItems.end() || lead->second.steps >= std::ssize(*ret_) - kSpareCells)
+        return true;
     ++lead->second.steps;
     return false;
 }
@@ -114,7 +115,8 @@ ReelCell& SpinCol::recycle() {
 }
 
 void SpinCol::recycleFiller(int landingIndex) {
-    theme_->updateCellSprite(recycle(), theme_->ctl->getNextSprite(colid_), {colid_, landingIndex, theme_->inFreeSpins()});
+    theme_->updateCellSprite(recycle(), theme_->ctl->getNextSprite(colid_),
+                             {colid_, landingIndex, theme_->inFreeSpins()});
 }
 
 void SpinCol::scheduleStopSound() {

@@ -24,7 +24,8 @@ void Star::ctor(int themeId) {
     const auto openDialog = [this] {
         if (data_) create<StarDialog>(*data_)->show();
     };
-    const auto back = add(Widget::newButton(Widget::withClickSound(openDialog), "star/star_back.png", "star/star_back.png"));
+    const auto back =
+        add(Widget::newButton(Widget::withClickSound(openDialog), "star/star_back.png", "star/star_back.png"));
     back->setPressedScale(0.95f);
     for (std::size_t i = 0; i < stars_.size(); ++i) stars_[i] = add(create<Sprite>(), kPlaces[i], 2);
 }

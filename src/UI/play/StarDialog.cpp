@@ -54,9 +54,10 @@ void StarDialog::initLayout() {
 void StarDialog::addNeedLine(Coins threshold, Vec2 centre) {
     constexpr float kHeight = 22;
     const Unit unit = unitOf(threshold);
-    const std::string number = threshold % unit.size == 0
-                                   ? std::to_string(threshold / unit.size)
-                                   : fmt::format("{:.2f}", static_cast<double>(threshold) / static_cast<double>(unit.size));
+    const std::string number =
+        threshold % unit.size == 0
+            ? std::to_string(threshold / unit.size)
+            : fmt::format("{:.2f}", static_cast<double>(threshold) / static_cast<double>(unit.size));
     const auto line = root->add(create<Node>(), centre);
     float width = 0;
     for (const Handle<Node>& piece : std::initializer_list<Handle<Node>>{
