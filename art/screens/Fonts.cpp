@@ -18,7 +18,7 @@ void paintFonts(Studio& studio) {
         {17, style::caption(48)},
         {18, style::gold(36)},
         {19, style::gold(56)},
-        {20, style::headline(64)},
+        {20, style::headline(84)},
         {22, style::caption(36)},
         {23, style::headline(96)},
         {26, style::gold(28)},

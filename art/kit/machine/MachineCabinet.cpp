@@ -18,6 +18,11 @@ Fill rounded(Color base) {
     return horizontal({base.darker(0.55), base.lighter(0.5), base, base.darker(0.25), base.darker(0.65)});
 }
 
+/// The same hue at full strength.
+Color vivid(Color dim) {
+    return kBlack.mixed(dim, 0.9 / std::max({dim.r, dim.g, dim.b, 0.01})).alpha(1);
+}
+
 void drawColumn(Picture& post, Rect shaft, const Palette& palette) {
     post.fill(shape::box(shaft), rounded(palette.accent));
     for (double share : {0.3, 0.55, 0.8}) {
@@ -98,11 +103,11 @@ void Machine::paintReels() const {
 }
 
 void Machine::freeDressing(const std::optional<Scenery>& other) const {
-    Picture view = other ? art::landscape(*other) : landscape_.toned(art_.palette.freeReels.lighter(0.3));
+    Picture view = other ? art::landscape(*other) : landscape_.toned(vivid(art_.palette.freeReels));
     drawProps(view, other ? *other : art_.scenery);
     paintSides(view.draw(brush::glitter(kScreen, 120, 7)), "_f");
-    folder_.save("sep_f.png",
-                 paintSeparator(window().height + 2 * kFloorOverlap, metal(art_.palette.freeReels.lighter(0.7))));
+    folder_.save("sep_f.png", paintSeparator(window().height + 2 * kFloorOverlap,
+                                             metal(vivid(art_.palette.freeReels).lighter(0.4))));
 }
 
 void Machine::paintSides(Picture view, const std::string& suffix) const {
