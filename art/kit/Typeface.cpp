@@ -158,9 +158,7 @@ const Picture& emojiBitmap(std::string_view emoji) {
 
 }  // namespace art
 
-#ifdef __SANITIZE_ADDRESS__
-/// The font libraries keep their tables until the program ends.
+/// Asked by LeakSanitizer: the font libraries keep their tables until the program ends.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libpango\nleak:libglib\n";
 }
-#endif
