@@ -35,6 +35,18 @@ void EventControl::handleEvent(const EventRecord& /*record*/, Callback continuat
     if (continuation) continuation();
 }
 
+void EventControl::onEnterLobby() {}
+
+void EventControl::onExitLobby() {}
+
+bool EventControl::tryShowEventStart(Callback /*continuation*/) {
+    return false;
+}
+
+void EventControl::dealStoreShow(StoreDialog& /*store*/) {}
+
+void EventControl::showCollect(const EventRecord& /*reward*/) {}
+
 void EventControl::onEnterTheme(Handle<ThemeControl> controller) {
     themeCtl_ = std::move(controller);
 }

@@ -9,6 +9,7 @@
 
 namespace valtoria {
 
+class StoreDialog;
 class ThemeControl;
 struct LoginReply;
 
@@ -26,6 +27,16 @@ public:
     bool tryExitGame();
     /// The event that a claimed level-up carries.
     void handleEvent(const EventRecord& record, Callback continuation);
+
+    void onEnterLobby();
+    void onExitLobby();
+    /// True when a start dialog will open; its closing then runs `continuation`.
+    bool tryShowEventStart(Callback continuation);
+
+    /// Lets a running sale restyle the store that has just opened.
+    void dealStoreShow(StoreDialog& store);
+    /// Offers the bonus that a purchase has earned in the store sale.
+    void showCollect(const EventRecord& reward);
 
     void onEnterTheme(Handle<ThemeControl> controller);
     void onExitTheme();
