@@ -131,7 +131,8 @@ bool Screen::canTap(std::string_view path) const {
 
 Handle<Node> Screen::findTappable(std::string_view path) const {
     const auto candidates = all(path);
-    const auto found = std::find_if(candidates.rbegin(), candidates.rend(), [&](const auto& node) { return canTap(*node); });
+    const auto found =
+        std::find_if(candidates.rbegin(), candidates.rend(), [&](const auto& node) { return canTap(*node); });
     return found == candidates.rend() ? Handle<Node>{} : *found;
 }
 
@@ -141,7 +142,8 @@ Vec2 Screen::aimAt(std::string_view path) const {
 }
 
 Vec2 Screen::aimAt(const Node& node) const {
-    if (const auto obstacle = obstacleTo(node)) throw Failure(fmt::format("cannot tap {}: {}", nameOf(node), *obstacle));
+    if (const auto obstacle = obstacleTo(node))
+        throw Failure(fmt::format("cannot tap {}: {}", nameOf(node), *obstacle));
     return middleOf(node);
 }
 
@@ -158,7 +160,8 @@ std::string Screen::summary() const {
     std::set<std::string> kinds;
     std::set<std::string> tappable;
     for (const auto& node : all()) {
-        if (std::string_view(typeid(*node).name()).starts_with("N8valtoria")) kinds.insert(nameOf(typeid(*node)));
+        const Node& shown = *node;
+        if (std::string_view(typeid(shown).name()).starts_with("N8valtoria")) kinds.insert(nameOf(typeid(shown)));
         if (node.as<Control>() && canTap(*node)) tappable.insert(node->name());
     }
     return fmt::format("on screen: {}; can be tapped: {}", fmt::join(kinds, " "), fmt::join(tappable, " "));
