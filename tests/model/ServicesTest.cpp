@@ -1,5 +1,6 @@
 #include "native/OfflinePlatform.h"
 #include "native/services/practice/PracticeServices.h"
+#include "src/Controllers/store/ADSControl.h"
 #include "src/Controllers/store/PurchaseControl.h"
 #include "src/Model/User.h"
 #include "src/plugins/Adeasygo.h"
@@ -136,7 +137,7 @@ TEST_F(WindowsPhoneStore, ATradeWithoutAVerdictIsSentOnceAfterEveryLogin) {
     EXPECT_EQ(game.server.count(kTradesCommand), 3);
 }
 
-TEST(Applovin, PlaysAVideoOnceOneIsLoaded) {
+TEST(Applovin, ReportsOnlyAVideoThatWasWatchedToItsEnd) {
     Game game;
     game.server.patch("login", {{"video_left_times", 0}});
     game.enterEmptyScene();
@@ -144,9 +145,19 @@ TEST(Applovin, PlaysAVideoOnceOneIsLoaded) {
     EXPECT_FALSE(videos.is_ready());
     videos.preload();
     game.until([&] { return videos.is_ready(); }, 1s);
+
+    int& left = ADSControl::getInstance().video_left_times;
+    left = 2;
     videos.show();
     game.tapWhenReady("sheet/close");
     game.until([&] { return videos.is_ready(); }, 1s);
+    EXPECT_EQ(left, 2);
+
+    videos.show();
+    game.advance(native::PracticeVideo::kLength + 1s);
+    if (game.shows("sheet")) game.tapWhenReady("sheet/close");
+    game.advance(0.2s);
+    EXPECT_EQ(left, 1);
 }
 
 TEST(Services, AnalyticsRunsOnAndroidOnlyAndTheDesktopHasNoStore) {
