@@ -6,9 +6,9 @@ namespace {
 using namespace brush;
 using namespace color;
 
-constexpr double kHeight = 64;
+constexpr double kHeight = 66;
 /// Everything on the bar is centred at this height.
-constexpr double kMiddle = 31;
+constexpr double kMiddle = 32;
 constexpr Size kStakeButton{88, 50};
 constexpr Size kSpinButton{172, 56};
 
@@ -39,6 +39,9 @@ Picture strip() {
     Picture picture({kScreen.width, kHeight + kShadow});
     picture.fill(shape::box({0, kHeight - 1, kScreen.width, kShadow + 1}),
                  vertical({kBlack.alpha(0), kBlack.alpha(0.5)}));
+    // A crest, behind which the free-spin counter rests.
+    const Shape crest = shape::box(Rect::around({kScreen.width / 2, kHeight - 4}, {244, 15}), 7);
+    picture.fill(crest, vertical({kCream, kGold, kGold.darker(0.5), kBrown}));
     return picture.draw(bar({kScreen.width, kHeight + 6}), {kScreen.width / 2, kHeight}, {.anchor = {0.5, 1}});
 }
 
