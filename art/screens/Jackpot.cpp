@@ -35,7 +35,8 @@ void paintBetDialog(const Folder& folder) {
                                                           {{135, -128}, kGrey}}};
     int number = 0;
     for (const auto& [at, base] : buttons) {
-        const Node button = dialog.button(fmt::format("Button_{}", ++number), looks(plate({250, 52}, base)), middle + at);
+        const Node button =
+            dialog.button(fmt::format("Button_{}", ++number), looks(plate({250, 52}, base)), middle + at);
         if (number == 5) {
             button.sprite("", pictogram("🔒", 28), {24, 26});
         } else if (number >= 3) {

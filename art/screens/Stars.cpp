@@ -21,7 +21,8 @@ Picture socket(double diameter) {
 
 Picture badgeBack() {
     Picture back = plate({88, 58}, kPurple, 16);
-    for (const Point place : {Point{-25, 5}, Point{0, 10}, Point{25, 5}}) back.draw(socket(kBadgeStar), back.center() + place);
+    for (const Point place : {Point{-25, 5}, Point{0, 10}, Point{25, 5}})
+        back.draw(socket(kBadgeStar), back.center() + place);
     return back.draw(text("STARS", style::gold(14)), back.center() + Point{0, -15});
 }
 

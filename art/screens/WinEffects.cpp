@@ -32,7 +32,9 @@ void paintMegaWinEffect(Studio& studio) {
     constexpr int kFrames = 230;
     const Node stage = addStage(beginShow(studio, "megawin", kFrames, kPink), "Node_1", kFrames);
     const TextStyle look = style::headline(112, 0x5a129e).glowing(kPink.alpha(0.7));
-    stage.sprite("", pictogram("👑", 84), {0, 142}).play(motion::dropIn(180), 24, 60).play(motion::sway().times(3), 60, 210);
+    stage.sprite("", pictogram("👑", 84), {0, 142})
+        .play(motion::dropIn(180), 24, 60)
+        .play(motion::sway().times(3), 60, 210);
     showtime::coinHeaps(stage, {218, -84}, {170, 104}, 30);
     showtime::dancingWord(stage, "MEGA", look, {0, 52}, {2, 48, kFrames});
     showtime::dancingWord(stage, "WIN", look, {0, -54}, {16, 60, kFrames});
@@ -48,7 +50,8 @@ void paintBigWinEffect(Studio& studio) {
     const Node root = beginShow(studio, "bigwin", kFrames, kGold);
     const Node stage = addStage(root, "", kFrames);
     showtime::coinHeaps(stage, {150, -62}, {190, 104}, 22);
-    showtime::dancingWord(stage, "BIG WIN", style::headline(112).glowing(kOrange.alpha(0.7)), {0, 30}, {2, 44, kFrames});
+    showtime::dancingWord(stage, "BIG WIN", style::headline(112).glowing(kOrange.alpha(0.7)), {0, 30},
+                          {2, 44, kFrames});
     stage.explosion(star(30), {}, 300, 14, 58, 16);
     stage.twinkles(Rect::around({0, 20}, {520, 150}), 14, 36, kFrames);
     addBadgeHook(root, "bigwin", kScreenCenter + Point{0, -128}, kFrames);

@@ -23,12 +23,12 @@ void Footer::ctor(ThemeControl& control) {
         amount->font->setFitWidth(width);
         return amount;
     };
-    const Vec2 belowCaption{0, -9};
+    const Vec2 belowCaption{0, -8};
     lines_ = add(FONTS::create(3), lineBtn->position() + belowCaption);
     lines_->setName("lineCount");
     lineBet_ = addAmount("lineBet", 3, false, betBtn->position() + belowCaption, 72);
-    totalBet_ = addAmount("totalBet", 4, false, {314, 24}, 104);
-    win_ = addAmount("win", 5, true, {499, 24}, 206);
+    totalBet_ = addAmount("totalBet", 4, false, {314, 23}, 104);
+    win_ = addAmount("win", 5, true, {497, 23}, 214);
     initEvent(*bar->child<Button>("paytable"));
 }
 

@@ -20,13 +20,15 @@ void JackpotBetDialog::loadControls() {
     const int themeId = control_->theme->themeid;
     const auto panel = node->child("tuo");
     const Vec2 middle = panel->size().center();
-    panel->add(create<Sprite>(kovi::getThemeIconByID(themeId).path), middle + Vec2{-160, 70});
-    const auto logo = panel->add(create<Sprite>("jackpot/logo/0.png"), middle + Vec2{90, 70});
-    amount_ = logo->add(FONTS::create(26), logo->size().center() + Vec2{0, -28});
+    panel->add(create<Sprite>(kovi::getThemeIconByID(themeId).path), middle + Vec2{-185, 90});
+    const auto logo = panel->add(create<Sprite>("jackpot/logo/0.png"), middle + Vec2{80, 72});
+    logo->setScale(2);
+    amount_ = logo->add(FONTS::create(26), logo->size().center() + Vec2{0, -6});
+    amount_->setFitWidth(106);
     JackpotControl::getInstance().addUI(themeId, amount_);
     const auto rule = fmt::format("A qualifying line bet of {} is required to be eligible for Jackpot",
                                   FONTS::commas(bets_.qualifying()));
-    addLabel("tuo", 15, rule, {0, -22}, 18)->setFitWidth(panel->size().width - 40);
+    addLabel("tuo", 15, rule, {0, -12}, 18)->setFitWidth(panel->size().width - 90);
 
     const bool isLocked = bets_.unlockLevel > 0;
     int number = 0;
@@ -45,7 +47,7 @@ Handle<Button> JackpotBetDialog::labelButton(int number, const std::string& text
     const auto button = node->child<Button>(path);
     const auto label = addLabel(path, 14, text, {}, 16);
     label->setOutline(kBlack, 1);
-    label->setFitWidth(button->size().width - 20);
+    label->setFitWidth(button->size().width - 80);
     return button;
 }
 

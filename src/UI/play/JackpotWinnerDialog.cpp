@@ -15,10 +15,10 @@ void read(const Field& field, JackpotWinInfo& info) {
 void JackpotWinnerDialog::ctor(const JackpotWinInfo& info) {
     CCSNode::ctor("jackpot/winner/winner.csb");
     const auto panel = node->child("tuo");
-    panel->add(create<Sprite>(kovi::getThemeIconByID(info.theme_id).path), {30, panel->size().height / 2})
+    panel->add(create<Sprite>(kovi::getThemeIconByID(info.theme_id).path), {32, panel->size().height / 2 - 4})
         ->setScale(0.24f);
-    addLabel("tuo", 15, info.user_name, {20, 4}, 20)->setFitWidth(180);
-    addLabel("tuo", 26, FONTS::commas(info.jackpot_coins), {20, -18})->setFitWidth(180);
+    addLabel("tuo", 15, info.user_name, {0, -1}, 20)->setFitWidth(180);
+    addLabel("tuo", 26, FONTS::commas(info.jackpot_coins), {0, -21})->setFitWidth(180);
 }
 
 void JackpotWinnerDialog::show() {

@@ -10,7 +10,7 @@
 namespace valtoria {
 namespace {
 
-constexpr std::array<Vec2, StarRecord::kStars> kPlaces{{{-24, -3}, {0, 5}, {24, -3}}};
+constexpr std::array<Vec2, StarRecord::kStars> kPlaces{{{-25, 5}, {0, 10}, {25, 5}}};
 constexpr Seconds kLightingGap = 0.7s;
 
 std::string litPicture(int star) {

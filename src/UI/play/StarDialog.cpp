@@ -11,8 +11,8 @@ namespace valtoria {
 namespace {
 
 constexpr float kStarSpacing = 160;
-constexpr float kStarY = 20;
-constexpr float kCaptionY = -50;
+constexpr float kStarY = 16;
+constexpr float kCaptionY = -53;
 
 struct Unit {
     Coins size;
@@ -36,9 +36,9 @@ void StarDialog::initLayout() {
     root->setPosition({400, 230});
     const Vec2 corner = root->add(create<Sprite>("star/back.png"))->size().center();
     const Callback close = [this] { hide(); };
-    root->add(Widget::newButton(close, "star/Okay.png", "star/Okay_press.png"), {0, 45 - corner.y});
-    root->add(Widget::newButton(close, "close.png", "close_press.png"), corner - Vec2{20, 36});
-    root->add(FONTS::create(12, "The Biggest win in this game: " + COIN_PARSER(record_.max_win), 14), {0, 92});
+    root->add(Widget::newButton(close, "star/Okay.png", "star/Okay_press.png"), {0, 58 - corner.y});
+    root->add(Widget::newButton(close, "close.png", "close_press.png"), corner - Vec2{16, 44});
+    root->add(FONTS::create(12, "The Biggest win in this game: " + COIN_PARSER(record_.max_win), 14), {0, 100});
 
     for (int star = 1; star <= StarRecord::kStars; ++star) {
         const float x = kStarSpacing * static_cast<float>(star - 2);
