@@ -38,14 +38,15 @@ void paintSettings(Studio& studio) {
     folder.save(wideButton("👋", "LOG OUT", color::kBlue), "logout.png", "logout2.png");
 
     // Its children count from the corner of the screen, as the game does when it places knobs and labels.
-    const Node dialog = folder.layout("SettingDialog.csb").group("node", kScreenCenter).sized(kScreen).anchor({0.5, 0.5});
+    const Node dialog =
+        folder.layout("SettingDialog.csb").group("node", kScreenCenter).sized(kScreen).anchor({0.5, 0.5});
     dialog.sprite("", brush::panel({590, 376}), {400, 212});
     dialog.sprite("", brush::ribbon({300, 62}, "Settings"), {400, 398}).play(motion::shine(), 8, 25);
     dialog.button("close", brush::closeButton(), {684, 390});
 
     dialog.sprite("", row("🔔", "Notifications"), {400, 328});
     addSwitch(dialog, "notification", on, 328);
-    dialog.sprite("", row("🎵", "Sound"), {400, 267});
+    dialog.sprite("", row("🎺", "Sound"), {400, 267});
     addSwitch(dialog, "sound", on, 267);
 
     dialog.sprite("", row("🎁", "Ask friends for coins"), {400, 206});
