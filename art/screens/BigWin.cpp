@@ -60,7 +60,7 @@ void addTier(const Node& root, const Tier& tier, Ending ending) {
     sky.light("", rays(400, kCream.alpha(0.55), 9)).scale(1.9).play(motion::spin(-120), 0, ending.closingTo);
 
     for (const int side : {-1, 1}) {
-        const Node treasure = title.sprite("", side < 0 ? tier.treasure : tier.treasure.mirrored(), {side * 300, -112});
+        const Node treasure = title.sprite("", tier.treasure, {side * 300, -112});
         treasure.play(motion::slideIn({side * 220, 0}), 56, 80).play(motion::pulse(0.05).times(8), 90, last);
     }
     title.sprite("", tier.crest, {0, 92}).play(motion::dropIn(160), 62, 100).play(motion::bob(4).times(5), 100, last);

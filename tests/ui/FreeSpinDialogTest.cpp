@@ -1,5 +1,6 @@
 #include "src/UI/play/FreeSpinDialog.h"
 
+#include "native/OfflinePlatform.h"
 #include "tests/ui/DialogTest.h"
 
 namespace valtoria {
@@ -71,6 +72,17 @@ TEST_F(FreeSpinDialogs, TheSummaryShowsTheTotal) {
     game.tap("collect");
     game.advance(0.4s);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(FreeSpinDialogWithoutArt, ClosesByItself) {
+    Game game({.freshInstall = true});
+    game.platform().fetcher().fail("longfreespin");
+    game.enterEmptyScene();
+    int calls = 0;
+    create<FreeSpinDialog>()->show({.coins = 500, .event = [&] { ++calls; }});
+    game.advance(2s);
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(game.takeMissing(), testing::Contains("longfreespin/freespin.csb"));
 }
 
 }  // namespace

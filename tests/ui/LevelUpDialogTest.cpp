@@ -70,7 +70,6 @@ TEST_F(LevelUpDialogs, AnUnlockedThemeIsOfferedInPlaceOfTheEvent) {
     game.tap("later");
     game.tap("pin");
     EXPECT_EQ(calls, 1);
-    game.takeMissing();
 }
 
 TEST_F(LevelUpDialogs, AnEventClosesTheDialogBeforeTheCallerGoesOn) {

@@ -97,7 +97,8 @@ TEST_F(ShellDialogs, TheVipArrowAndBarShowTheWayThroughTheTiers) {
 
 TEST_F(ShellDialogs, VipTabsShowOnePageEach) {
     create<VIPDialog>(2, 300)->show();
-    game.tapWhenReady("tab2");
+    game.advance(1s);
+    game.tap("tab2");
     game.shot("vip-benefits");
     EXPECT_TRUE(game.showsText("+200%"));
     EXPECT_FALSE(game.shows("currentstatus"));

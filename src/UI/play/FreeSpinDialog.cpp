@@ -1,5 +1,7 @@
 #include "src/UI/play/FreeSpinDialog.h"
 
+#include "engine/files/Files.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 
 namespace valtoria {
@@ -10,6 +12,7 @@ constexpr std::string_view kSummaryPanel = "beituo/group2";
 constexpr std::string_view kGiftPanel = "beituo/group3";
 constexpr std::string_view kRetriggerPanel = "beituo2";
 constexpr std::string_view kBadge = "beituo/group4";
+constexpr Seconds kTimeWithoutArt = 1s;
 
 }  // namespace
 
@@ -35,6 +38,8 @@ void FreeSpinDialog::show(FreeSpinDialogData data) {
         showSummary(data);
     }
     addToScene();
+    // The layout is downloaded at start and may not have come; without its buttons the game must still go on.
+    if (!director().files().exists(csb)) after(kTimeWithoutArt, [this] { hide(); });
 }
 
 void FreeSpinDialog::hide() {
@@ -60,6 +65,7 @@ void FreeSpinDialog::showRetrigger(int more) {
 
 void FreeSpinDialog::showGift(const FreeSpinDialogData& data) {
     showOnly(kGiftPanel);
+    event = data.event_later;
     addLabel("beituo/group3/wtsyfsgn", 13, std::to_string(*data.gift_freespin))->setScale(0.4F);
     const auto answerWith = [this](const Callback& answer) {
         return [this, answer] {

@@ -107,6 +107,7 @@ void SuperBigwinDialog::show(Handle<Node> parent) {
     runTimeLine(kOpening);
     setPosition(parent->toLocal({}));
     parent->addChild(*this, 1);
+    if (upper_ && upper_->parent() == parent) upper_->setZOrder(zOrder() + 1);
 
     after(0.75s, [this] { updateLabel(); });
     after(50_frames, [this] { showParticle(); });
