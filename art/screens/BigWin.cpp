@@ -95,14 +95,17 @@ void addFlash(const Node& root) {
 void paintTiers(const Folder& folder) {
     constexpr Ending kEnding{598, 600, 630};
     const Node root = folder.layout("superbigwin.csb");
-    addTier(root, {"bigwin1", "BIG WIN", style::headline(124), kOrange, starCrest(3), hoard(pictogram("💰", 110), false)},
-            kEnding);
     addTier(root,
-            {"megawin", "MEGA WIN", style::headline(112, 0x6a0fa8), kPink, starCrest(5), hoard(pictogram("🏆", 116), false)},
+            {"bigwin1", "BIG WIN", style::headline(124), kOrange, starCrest(3), hoard(pictogram("💰", 110), false)},
             kEnding);
-    addTier(root,
-            {"superwin", "SUPER WIN", style::headline(108, 0x0c3fa8), kBlue, pictogram("👑", 92), hoard(diamond(120), true)},
-            kEnding);
+    addTier(
+        root,
+        {"megawin", "MEGA WIN", style::headline(112, 0x6a0fa8), kPink, starCrest(5), hoard(pictogram("🏆", 116), false)},
+        kEnding);
+    addTier(
+        root,
+        {"superwin", "SUPER WIN", style::headline(108, 0x0c3fa8), kBlue, pictogram("👑", 92), hoard(diamond(120), true)},
+        kEnding);
     addFireworks(root, kEnding);
     addAmountPlate(root, kRed, kEnding);
     addFlash(root);

@@ -46,12 +46,13 @@ fs::path folder() {
 }
 
 fs::path resourceFolder() {
-    return folder() / "www";
+    return folder() / "www/slots_game_0001/Resources";
 }
 
 void addDownloadedArt(engine::Files& files) {
     static const fs::path unpacked = unpackAll();
-    for (const fs::path& path : {resourceFolder(), resourceFolder() / "theme_logo", unpacked, unpacked / "theme_resource"}) {
+    for (const fs::path& path :
+         {resourceFolder(), resourceFolder() / "theme_logo", unpacked, unpacked / "theme_resource"}) {
         files.addSearchPath(path, true);
     }
 }

@@ -1,7 +1,6 @@
-#include "src/UI/play/CollectJackpot.h"
-
 #include <gtest/gtest.h>
 
+#include "src/UI/play/CollectJackpot.h"
 #include "tests/support/Stage.h"
 
 namespace valtoria {

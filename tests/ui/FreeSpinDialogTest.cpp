@@ -1,6 +1,5 @@
-#include "src/UI/play/FreeSpinDialog.h"
-
 #include "native/OfflinePlatform.h"
+#include "src/UI/play/FreeSpinDialog.h"
 #include "tests/ui/DialogTest.h"
 
 namespace valtoria {

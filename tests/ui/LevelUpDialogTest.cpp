@@ -1,6 +1,5 @@
-#include "src/UI/play/LevelUpDialog.h"
-
 #include "src/Model/User.h"
+#include "src/UI/play/LevelUpDialog.h"
 #include "tests/ui/DialogTest.h"
 
 namespace valtoria {

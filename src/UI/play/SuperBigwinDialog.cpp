@@ -118,13 +118,15 @@ void SuperBigwinDialog::show(Handle<Node> parent) {
 
 void SuperBigwinDialog::updateLabel() {
     const auto time = countUpTime(winType_);
-    LABEL::update(*label_, 0, coins_, {.formatter = COIN_PARSER, .duration = time, .steps = countUpSteps(coins_, time)});
+    LABEL::update(*label_, 0, coins_,
+                  {.formatter = COIN_PARSER, .duration = time, .steps = countUpSteps(coins_, time)});
 }
 
 void SuperBigwinDialog::showParticle() {
     // The jackpot's systems run on from stage to stage; the others start afresh.
     if (!isJackpot()) particleParent_->removeAllChildren();
-    for (const char* name : std::span{kParticles}.first(kParticleCounts(status_)).subspan(particleParent_->childCount())) {
+    for (const char* name :
+         std::span{kParticles}.first(kParticleCounts(status_)).subspan(particleParent_->childCount())) {
         particleParent_->add(create<ParticleSystem>(fmt::format("supperbigwin/{}.plist", name)), kParticleSource);
     }
 }
