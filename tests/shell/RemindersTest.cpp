@@ -27,7 +27,7 @@ std::vector<native::Notification> remindersAtExit(Game& game) {
 TEST(Reminders, ANewPlayerIsInvitedOnceAndTheBonusTextsTakeTurns) {
     Game game;
     game.server.patch(LOGIN, {{"event_list", nullptr}});
-    game.server.patch(ENTER_LOBBY, {{"special_bonus_next_time", 600}});
+    game.server.patch(ENTER_LOBBY, {{"special_bonus_next_time", 600}, {"special_mega_bonus_next_time", nullptr}});
     game.enterLobby();
     game.disk().preferences.remove("daily_bonus_count");
     EXPECT_THAT(remindersAtExit(game), ElementsAre(kComeBack, reminder("Valtoria - Play and Win!", 20h),
@@ -46,7 +46,7 @@ TEST(Reminders, AnEventIsAnnouncedOnlyWhileThereIsNoticeLeft) {
     Game game({.configure = [](Config& config) { config.apiVersion = 20150531; }});
     const Json events = {{{"event", 1}, {"left_time", 20 * 3600}}, {{"event", 2}, {"left_time", 7 * 3600}}};
     game.server.patch(LOGIN, {{"event_list", events}, {"register_time", 86400}});
-    game.server.patch(ENTER_LOBBY, {{"special_bonus_next_time", 0}});
+    game.server.patch(ENTER_LOBBY, {{"special_bonus_next_time", 0}, {"special_mega_bonus_next_time", nullptr}});
     game.disk().preferences.setInteger("notification_index", 1);
     game.enterLobby();
     EXPECT_THAT(remindersAtExit(game), ElementsAre(kComeBack, reminder("30th LEVEL BLAST!!!", 4h)));
