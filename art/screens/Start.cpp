@@ -23,7 +23,8 @@ Picture stage(Point lightAt, double horizon) {
 
     const Shape floor = shape::ellipse({-300, -horizon, 1400, 2 * horizon});
     screen.fill(floor, vertical({0x3a1275, 0x0d031f, 0x0d031f}));
-    screen.stroke(floor, horizontal({color::kBrown, color::kOrange, color::kCream, color::kOrange, color::kBrown}), 2.5);
+    screen.stroke(floor, horizontal({color::kBrown, color::kOrange, color::kCream, color::kOrange, color::kBrown}),
+                  2.5);
     return screen;
 }
 
@@ -75,12 +76,14 @@ void drawTreasure(Picture& screen) {
     for (const int side : {-1, 1}) {
         const auto at = [side](double out, double y) { return Point{400 + side * out, y}; };
         for (const Point spot : {at(262, 404), at(338, 382), at(300, 296), at(378, 424), at(372, 276), at(190, 428)}) {
-            screen.draw(coin(dice.between(26, 46)).shadowed(), spot,
+            const double diameter = dice.between(26, 46);
+            screen.draw(coin(diameter).shadowed(), spot,
                         {.rotation = dice.between(-50, 50), .stretch = {dice.between(0.6, 1), 1}});
         }
         screen.draw(diamond(46).glowing(color::kSky), at(346, 328), {.rotation = 18.0 * side});
         screen.draw(coinPile({250, 120}, 60), at(305, 56));
-        screen.draw(diamond(40, side < 0 ? color::kPink : Color(0x45c4ff)).shadowed(), at(205, 36), {.rotation = -14.0 * side});
+        screen.draw(diamond(40, side < 0 ? color::kPink : Color(0x45c4ff)).shadowed(), at(205, 36),
+                    {.rotation = -14.0 * side});
     }
 }
 

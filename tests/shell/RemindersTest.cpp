@@ -30,8 +30,9 @@ TEST(Reminders, ANewPlayerIsInvitedOnceAndTheBonusTextsTakeTurns) {
     game.server.patch(ENTER_LOBBY, {{"special_bonus_next_time", 600}, {"special_mega_bonus_next_time", nullptr}});
     game.enterLobby();
     game.disk().preferences.remove("daily_bonus_count");
-    EXPECT_THAT(remindersAtExit(game), ElementsAre(kComeBack, reminder("Valtoria - Play and Win!", 20h),
-                                                   reminder("Free bonus coins are yours!", 600s), reminder("FREE COINS!", 24h)));
+    EXPECT_THAT(remindersAtExit(game),
+                ElementsAre(kComeBack, reminder("Valtoria - Play and Win!", 20h),
+                            reminder("Free bonus coins are yours!", 600s), reminder("FREE COINS!", 24h)));
     EXPECT_EQ(game.disk().notifications.boot.value().title, "Valtoria™");
 
     game.skipTime(24h);
