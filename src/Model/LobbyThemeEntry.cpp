@@ -1,6 +1,9 @@
 #include "src/Model/LobbyThemeEntry.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
 
 #include "src/Common/Field.h"
 
@@ -27,6 +30,20 @@ void read(const Field& field, LobbyThemeEntry& entry) {
     field["jackpot_total_coins"].into(entry.jackpot_total_coins);
     field["jackpot_step"].into(entry.jackpot_step);
     field["high_limit"].into(entry.high_limit);
+}
+
+std::vector<LobbyThemeEntry> readThemeInfo(const Field& themeInfo) {
+    std::multimap<double, LobbyThemeEntry> byPosition;
+    for (const auto& [key, record] : themeInfo.members()) {
+        double position = 0;
+        const bool isNumber = std::from_chars(key.data(), key.data() + key.size(), position).ec == std::errc{};
+        if (isNumber && std::isfinite(position) && record.isObject()) {
+            byPosition.emplace(position, record.as<LobbyThemeEntry>());
+        }
+    }
+    std::vector<LobbyThemeEntry> entries;
+    for (const auto& [position, entry] : byPosition) entries.push_back(entry);
+    return entries;
 }
 
 }  // namespace valtoria

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "src/config/Coins.h"
 
@@ -21,10 +22,12 @@ struct LobbyThemeEntry {
     std::optional<double> jackpot_step;
     /// The least line bet of a high-limit theme.
     std::optional<Coins> high_limit;
-    /// Whether the theme is playable. The client decides this.
-    bool enable = false;
+    /// Whether the theme is playable. The client decides this when it builds the theme's tile.
+    std::optional<bool> enable;
 };
 
 void read(const Field& field, LobbyThemeEntry& entry);
+/// The records of "theme_info" in the order of their numeric keys. Whatever else it holds is skipped.
+std::vector<LobbyThemeEntry> readThemeInfo(const Field& themeInfo);
 
 }  // namespace valtoria

@@ -1,15 +1,31 @@
 #include "src/UI/lobby/LobbyScene.h"
 
+#include "src/Common/NodeTools.h"
+#include "src/Controllers/lobby/LobbyControl.h"
 #include "src/Model/User.h"
+#include "src/UI/lobby/LobbyFooter.h"
+#include "src/UI/lobby/LobbyMain.h"
 #include "src/UI/play/Header.h"
 
 namespace valtoria {
 
 void LobbyScene::onEnter() {
     Scene::onEnter();
-    const auto header = layer().add(create<Header>(), {0, kDesignSize.height}, 1);
-    User::getInstance().setHeader(header);
-    header->enterLobby();
+    initLayout();
+}
+
+void LobbyScene::initLayout() {
+    LobbyControl& ctl = LobbyControl::getInstance();
+    KoviNode::addSprite(layer(), "lobby/main/background.jpg");
+    User::getInstance().setHeader(layer().add(create<Header>(), {0, kDesignSize.height}, 1));
+    addNode(*create<LobbyMain>(ctl.main));
+    addNode(*create<LobbyFooter>(ctl.footer), 1);
+    ctl.loadUI(*this);
+}
+
+void LobbyScene::onExit() {
+    LobbyControl::getInstance().onExit();
+    Scene::onExit();
 }
 
 }  // namespace valtoria
