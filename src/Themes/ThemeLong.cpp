@@ -19,7 +19,7 @@ protected:
     void fill(BonusPanel which, Node& panel, Coins value) override {
         const auto holder = panel.find("numberParent");
         if (!holder) return;
-        const auto number = holder->add(create<Node>(), holder->size().center());
+        const auto number = holder->add(create<Node>());
         if (which == BonusPanel::start) {
             number->add(FONTS::create(20, FONTS::commas(value)));
         } else {
@@ -39,7 +39,7 @@ public:
         takeItems(FrameSet{"{:03}", kItems}.names());
         for (const char* name : {"shizi", "tuo2"}) node->child(name)->setZOrder(2);
         coins =
-            addCounter(create<NumberFont>(control.theme().getPic("fonts/ziti31.fnt"), win, true, "$"), {400, 30}, 1.4f);
+            addCounter(create<NumberFont>(control.theme().getPic("fonts/ziti31.fnt"), win, true, "$"), {694, 26}, 1.4f);
         style = {.fullScaleDigit = 3, .fontSize = 1.9f};
     }
 

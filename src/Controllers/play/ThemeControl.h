@@ -80,6 +80,8 @@ public:
     /// Takes a result into play and stops the reels on it. False while another is being played.
     bool stop(SpinResult result);
     void fastStop();
+    /// Whether all reels have landed in this spin.
+    bool hasLanded() const { return std::ssize(stopCalls_) == kReels; }
     /// Empty without a result.
     const Board& getRetMatrix() const;
     /// Takes the next key of a reel's strip.

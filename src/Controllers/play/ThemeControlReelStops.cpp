@@ -86,7 +86,7 @@ void ThemeControl::stopReel(int reel, int stopIndex) {
 
 void ThemeControl::stopCallback(int reel) {
     stopCalls_.push_back(reel);
-    const bool isLast = std::ssize(stopCalls_) == theme->col;
+    const bool isLast = hasLanded();
     if (const Seconds show = specialItemAnimation(reel, isLast); show > 0s) {
         specialItemDelay_ = std::max(specialItemDelay_.value_or(0s), director().now() + show);
     }

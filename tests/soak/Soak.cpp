@@ -1,0 +1,152 @@
+#include "tests/soak/Soak.h"
+
+#include "src/Controllers/lobby/LobbyThemeControl.h"
+#include "src/Controllers/play/ThemeControl.h"
+#include "src/UI/play/PlayScene.h"
+#include "tests/support/Failure.h"
+
+namespace valtoria {
+namespace {
+
+constexpr int kLevel = 100;
+/// Enough for the worst of luck.
+constexpr Coins kPurse = 1'000'000'000'000;
+/// A screen is pictured once it has had the time to build up.
+constexpr Seconds kShotDelay = 0.7s;
+
+}  // namespace
+
+Soak::Soak(int themeId, const SoakOptions& options)
+    : themeId_(themeId),
+      options_(options),
+      game_({.seed = options.seed, .level = kLevel}),
+      robot_(game_, options.seed),
+      random_(options.seed + 1) {
+    game_.server.core().setUp({.coins = kPurse});
+    if (!options.shots.empty()) robot_.onGlance = [this] { takeShot(); };
+}
+
+SoakReport Soak::run() {
+    try {
+        game_.enterLobby();
+        enterMachine();
+        meetFeatures();
+        while (spinsPlayed() < options_.spins && report_.mismatches.empty()) playOneMove();
+    } catch (const std::exception& error) {
+        report_.stalls.emplace_back(error.what());
+    }
+    const auto played = game_.server.core().featuresPlayed(themeId_);
+    for (const std::string& feature : game_.server.core().features(themeId_)) {
+        report_.features[feature] = played.contains(feature) ? played.at(feature) : 0;
+    }
+    report_.spins = spinsPlayed();
+    report_.missing = game_.takeMissing();
+    report_.gameTime = director().now();
+    return report_;
+}
+
+std::int64_t Soak::spinsPlayed() {
+    return game_.server.core().ledger().spins;
+}
+
+void Soak::enterMachine() {
+    LobbyThemeControl::getInstance().enterTheme(themeId_);
+    game_.await<PlayScene>();
+    settle();
+}
+
+void Soak::meetFeatures() {
+    for (const std::string& feature : game_.server.core().features(themeId_)) {
+        // Changing the bet drops the cached results, which would come first.
+        game_.tap("bet");
+        game_.server.core().forceFeature(feature);
+        feature_ = feature;
+        while (game_.server.core().queuedResults() > 0 && report_.mismatches.empty()) {
+            game_.tap("spin");
+            settle();
+        }
+    }
+    feature_.clear();
+    for (int pages = 0; pages < 3 && robot_.onGlance; ++pages) {
+        game_.tap(pages == 0 ? "paytable" : "tuo/right");
+        game_.advance(1s);
+        game_.screenshot(options_.shots / fmt::format("{:02}-paytable{}.png", themeId_, pages + 1), false);
+    }
+    settle();
+}
+
+void Soak::playOneMove() {
+    const int roll = random_.between(1, 100);
+    if (roll <= 4) {
+        game_.tap("bet");
+    } else if (roll <= 5) {
+        // All the way round but for a few, so that most lines stay in play.
+        const int lines = PlayScene::runningControl()->payline;
+        for (int taps = random_.between(1, 3); taps > 0 || PlayScene::runningControl()->payline < lines / 2; --taps) {
+            game_.tap("lines");
+        }
+    } else if (roll <= 6) {
+        game_.tap(random_.chance(0.5) ? "paytable" : "star_back");
+    } else if (roll <= 7) {
+        game_.back();
+        game_.advance(1s);
+        return enterMachine();
+    } else if (roll <= 12) {
+        holdForAutoSpin();
+    } else {
+        game_.tap("spin");
+        if (roll <= 45) stopEarly();
+    }
+    settle();
+    game_.server.forget();
+}
+
+void Soak::stopEarly() {
+    game_.advance(frames(random_.between(2, 200)));
+    if (game_.canTap("spin")) game_.tap("spin");
+}
+
+void Soak::holdForAutoSpin() {
+    game_.hold("spin", 0.7s);
+    const auto control = PlayScene::runningControl();
+    const Seconds end = director().now() + frames(random_.between(60, 1200));
+    while (control->autoSpin && (director().now() < end || !game_.canTap("spin"))) {
+        // What lies over the button, and leaves auto spin on, has to be closed first.
+        if (robot_.cover()) return game_.back();
+        game_.advance(0.25s);
+    }
+    if (control->autoSpin) game_.tap("spin");
+}
+
+void Soak::settle() {
+    robot_.playToRest();
+    for (int glance = 0; glance < 3 && robot_.onGlance; ++glance) {
+        game_.advance(0.25s);
+        takeShot();
+    }
+    if (const std::string difference = robot_.mismatch(); !difference.empty()) {
+        report_.mismatches.push_back(fmt::format("after spin {}: {}", spinsPlayed(), difference));
+    }
+}
+
+std::string Soak::nameOfScreen() const {
+    const auto control = PlayScene::runningControl();
+    const char* mode = control && control->freewin ? "-free" : "";
+    if (const auto cover = robot_.cover()) {
+        const auto dialog = cover.as<CCSNode>();
+        const auto pictured = std::filesystem::path(dialog ? dialog->csb : "dialog").stem().string();
+        return fmt::format("{}{}-{}", feature_, mode, pictured);
+    }
+    if (!control->rets) return control->spinning ? fmt::format("spinning{}", mode) : "rest";
+    return control->hasLanded() ? feature_ + mode : "";
+}
+
+void Soak::takeShot() {
+    const Seconds now = director().now();
+    if (const std::string screen = nameOfScreen(); screen != std::exchange(screen_, screen)) screenSince_ = now;
+    if (screen_.empty() || screen_.starts_with('-') || now - screenSince_ < kShotDelay) return;
+    if (!shotsTaken_.insert(screen_).second) return;
+    game_.screenshot(options_.shots / fmt::format("{:02}-{}.png", themeId_, screen_), false);
+}
+
+}  // namespace valtoria

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tests/support/Game.h"
+
+namespace valtoria {
+
+/// A player at a machine who knows nothing of its features, and only taps what is on the screen.
+class Robot {
+public:
+    Robot(Game& game, std::uint64_t seed) : game_(game), random_(seed) {}
+
+    /// The machine waits for a paid spin, and nothing lies over its buttons.
+    bool isAtRest() const;
+
+    /// Closes dialogs, picks and waits until the machine is at rest. Throws a Failure when the game stalls.
+    void playToRest();
+
+    /// At rest: how the balance, the experience or the reels differ from what the server says; empty if they agree.
+    std::string mismatch() const;
+
+    /// The dialog or screen that takes the touches meant for the spin button, if any.
+    Handle<Node> cover() const;
+
+    /// Called a few times a second while the robot plays.
+    Callback onGlance;
+
+private:
+    void tapSomething();
+
+    Game& game_;
+    Random random_;
+};
+
+}  // namespace valtoria
