@@ -1,6 +1,5 @@
 #include "tests/soak/Soak.h"
 
-#include "src/Controllers/lobby/LobbyThemeControl.h"
 #include "src/Controllers/play/ThemeControl.h"
 #include "src/UI/play/PlayScene.h"
 #include "tests/support/Failure.h"
@@ -50,7 +49,7 @@ std::int64_t Soak::spinsPlayed() {
 }
 
 void Soak::enterMachine() {
-    LobbyThemeControl::getInstance().enterTheme(themeId_);
+    create<PlayScene>(themeId_)->run();
     game_.await<PlayScene>();
     settle();
 }

@@ -1,6 +1,7 @@
 #include <ctime>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "src/Themes/init.h"
 #include "tests/soak/Soak.h"

@@ -1,0 +1,135 @@
+#include "native/storage/Preferences.h"
+#include "src/UI/lobby/RateUsDailog.h"
+#include "src/UI/play/LevelUpDialog.h"
+#include "src/UI/play/SuperBigwinDialog.h"
+#include "src/config/LevelCurve.h"
+#include "tests/support/Table.h"
+
+namespace valtoria {
+namespace {
+
+/// Adds keys to the results on their way, behind the back of the server's ledger.
+void addKeys(Table& game, const Json& keys) {
+    game.server.edit("batch_spin", [keys](Json& reply) { reply["list"][0].merge_patch(keys); });
+}
+
+TEST(LineEvaluation, PaysTheBestRunOfEachLine) {
+    struct Case {
+        Column line;
+        std::vector<WinLine> wins;
+        Coins pay;
+    };
+    const std::array<PayLine, 1> bottomRow{};
+    for (const auto& [line, wins, pay] : std::vector<Case>{
+             {{"w", 3, 3, 5, 5}, {{1, 3, 3}}, 25},
+             {{"w", "w", "s", 4, 4}, {{1, 2, "w"}}, 10},
+             {{"w", "w", "w", 8, 7}, {{1, 3, "w"}}, 100},
+             {{0, "w", "b", 0, 0}, {{1, 2, 0}}, 5},
+             {{"s", "w", "s", "s", "s"}, {}, 0},
+             {{5, 5, 6, 5, 5}, {}, 0},
+         }) {
+        const Board board{{line[0]}, {line[1]}, {line[2]}, {line[3]}, {line[4]}};
+        const Wins found = evaluateLines(board, bottomRow, defaultPayTable(), 10);
+        EXPECT_EQ(found.lines, wins) << toJson(board);
+        EXPECT_EQ(found.coins, 10 * pay);
+    }
+}
+
+TEST(Pipeline, PaysAWinAndShowsItsLinesLongestFirst) {
+    Table game{themeId::Long};
+    const Coins win = 3 * game.ctl().totalBet();
+    game.queue(game.blank(), {{"total_win", win},
+                              {"win_lines",
+                               {{{"line", 2}, {"count", 3}, {"symbol", 8}}, {{"line", 7}, {"count", 4}, {"symbol", 8}}}}});
+    game.spinToRest();
+    EXPECT_TRUE(game.audio.heard("n7"));
+    for (const int line : {7, 2, 7}) {
+        EXPECT_EQ(game.get("winLine").tag(), line);
+        game.advance(3s);
+    }
+    EXPECT_EQ(game.text("footer/win"), COIN_PARSER(win));
+}
+
+TEST(Pipeline, ShowsMegaThenBigAndDropsFiveOfAKind) {
+    Table game{themeId::Long};
+    game.queue(game.blank());
+    addKeys(game, {{"mega_win", 1}, {"big_win", 1}, {"5ofakind", 1}});
+    game.spinToLanding();
+    EXPECT_TRUE(game.audio.heard("main1") && !game.audio.heard("main0"));
+    EXPECT_NEAR(game.awaitEnd().count(), (230 + 170) / 60.0 + 2 * 0.8, 0.06);
+    EXPECT_TRUE(game.audio.heard("main0") && !game.audio.heard("main2"));
+}
+
+TEST(Pipeline, TheEighthBigWinAsksForARatingAndWaits) {
+    Table game{themeId::Long};
+    app().preferences().setInteger("rateus", 7);
+    addKeys(game, {{"big_win", 1}});
+    game.queue(game.blank());
+    game.spinToLanding();
+    game.awaitEnd();
+
+    game.queue(game.blank());
+    game.spinToLanding();
+    game.await<RateUsDailog>();
+    game.advance(10s);
+    EXPECT_TRUE(game.ctl().spinning);
+    game.playToRest();
+}
+
+TEST(Pipeline, AJackpotIsPaidWhenItsShowIsOver) {
+    Table game{themeId::Long};
+    const Coins before = game.coins() - game.ctl().totalBet();
+    game.queue(game.blank());
+    addKeys(game, {{"jackpot_win", 2'000'000}});
+    game.spinToLanding();
+    game.await<SuperBigwinDialog>();
+    EXPECT_EQ(game.coins(), before);
+    game.robot.playToRest();
+    EXPECT_EQ(game.coins(), before + 2'000'000);
+}
+
+TEST(Pipeline, LevelUpsComeOneAtATimeAndPayOnTheClaim) {
+    Table game{themeId::Long, {.level = 1, .batchSize = 1}};
+    game.server.core().setUp({.experience = levelStart(2) - 1});
+    game.restartAndEnter();
+    game.robot.playToRest();
+    const auto betsBefore = game.ctl().unlockBets;
+    game.queue(game.blankWith({{{1, 1}, kDiamond}}));
+    game.spinToLanding();
+    const Json levels = game.server.lastReceived("batch_spin")["list"][0]["levelup"];
+    ASSERT_GE(levels.size(), 2U);
+
+    game.await<LevelUpDialog>();
+    EXPECT_EQ(game.all<LevelUpDialog>().size(), 1U);
+    EXPECT_LT(game.coins(), game.server.core().ledger().coins);
+    game.playToRest();
+    EXPECT_EQ(game.ctl().unlockBets.back(), levels.back()["bet_per_line"]);
+    EXPECT_GT(game.ctl().unlockBets.size(), betsBefore.size());
+}
+
+TEST(Pipeline, DoubleExperienceRunsOutAndTellsTheServer) {
+    Table game{themeId::Long};
+    const Coins before = User::getInstance().exp;
+    game.queue(game.blank(), {{"double_diamonds", 120}});
+    game.spinToLanding();
+    EXPECT_TRUE(game.showsText("double exp left 02:00"));
+    game.playToRest();
+    game.queue(game.blank());
+    game.spinToRest();
+    EXPECT_EQ(User::getInstance().exp, before + 4 * game.ctl().totalBet());
+
+    // Being covered by another scene does not stop the clock.
+    const auto above = create<Scene>();
+    above->push();
+    game.advance(120s);
+    above->pop();
+    game.advance(1.1s);
+    EXPECT_FALSE(game.shows("doubleExp"));
+    game.queue(game.blank());
+    game.spinToRest();
+    EXPECT_EQ(game.lastSent("batch_spin")["end_double_diamonds"], 1);
+    EXPECT_EQ(User::getInstance().exp, before + 5 * game.ctl().totalBet());
+}
+
+}  // namespace
+}  // namespace valtoria
