@@ -128,7 +128,7 @@ std::optional<int> Theme::getNextCol(int reel) const {
 }
 
 Handle<Layout> Theme::getFastSpeedBack() const {
-    auto back = create<Layout>(getPic("fastBack/fastBack.csb"));
+    auto back = create<Layout>("fastBack/fastBack.csb");
     back->play({0, 92});
     return back;
 }

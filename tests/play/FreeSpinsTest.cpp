@@ -110,7 +110,8 @@ TEST(FreeSpins, AGiftAcceptedInPlayStartsItsOwnRun) {
     Table game{themeId::Long};
     game.server.patch("enter_theme", {{"gift_freespin", {{"giftid", 7}, {"free_spins", 5}}}});
     game.server.answer("collect_gift_freespin", [&](const Json&) {
-        return Json{{"request_theme_id", -1}, {"coins", 1}, {"free_spins", 5}, {"lines", 50}, {"bet", game.ctl().lineBet()}};
+        return Json{
+            {"request_theme_id", -1}, {"coins", 1}, {"free_spins", 5}, {"lines", 50}, {"bet", game.ctl().lineBet()}};
     });
     game.enter();
     queueAward(game, 1);

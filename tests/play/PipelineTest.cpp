@@ -38,9 +38,10 @@ TEST(LineEvaluation, PaysTheBestRunOfEachLine) {
 TEST(Pipeline, PaysAWinAndShowsItsLinesLongestFirst) {
     Table game{themeId::Long};
     const Coins win = 3 * game.ctl().totalBet();
-    game.queue(game.blank(), {{"total_win", win},
-                              {"win_lines",
-                               {{{"line", 2}, {"count", 3}, {"symbol", 8}}, {{"line", 7}, {"count", 4}, {"symbol", 8}}}}});
+    game.queue(
+        game.blank(),
+        {{"total_win", win},
+         {"win_lines", {{{"line", 2}, {"count", 3}, {"symbol", 8}}, {{"line", 7}, {"count", 4}, {"symbol", 8}}}}});
     game.spinToRest();
     EXPECT_TRUE(game.audio.heard("n7"));
     for (const int line : {7, 2, 7}) {

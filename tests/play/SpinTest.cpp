@@ -83,7 +83,8 @@ TEST(Spin, ABatchWithoutResultsGivesTheStakeBack) {
 
 TEST(Spin, ABatchThatNobodyAskedForIsIgnored) {
     Table game{themeId::Long};
-    game.server.push("batch_spin", {{"list", {{{"item_list", toJson(game.blank())}, {"total_win", 5}, {"spin_index", 9}}}}});
+    game.server.push("batch_spin",
+                     {{"list", {{{"item_list", toJson(game.blank())}, {"total_win", 5}, {"spin_index", 9}}}}});
     game.advance(3s);
     game.queue(game.blank());
     game.spinToRest();
@@ -144,8 +145,9 @@ TEST(Spin, ASecondEntryReplyStartsTheMachineAfresh) {
     game.advance(2s);
     game.server.reset("batch_spin");
     kovi::scene()->onResume();
-    game.playToRest();
+    game.robot.playToRest();
     EXPECT_FALSE(game.theme().reel(1).isSpinning());
+    EXPECT_EQ(game.coins(), game.server.core().ledger().coins);
     game.spinToRest();
 }
 

@@ -19,7 +19,8 @@ namespace {
 std::vector<int> chooseThemes(const std::vector<std::string>& wanted) {
     std::vector<int> themes;
     for (const auto& [id, factory] : defaultRegistry()) {
-        if (std::ranges::count(wanted, "all") + std::ranges::count(wanted, std::to_string(id)) > 0) themes.push_back(id);
+        if (std::ranges::count(wanted, "all") + std::ranges::count(wanted, std::to_string(id)) > 0)
+            themes.push_back(id);
     }
     return themes;
 }
@@ -30,8 +31,8 @@ void print(int theme, const SoakReport& report, const SoakOptions& options) {
     fmt::print("\n");
     for (const auto* faults : {&report.stalls, &report.mismatches, &report.missing}) {
         for (const std::string& fault : *faults) {
-            fmt::print("  {}{}  [--theme {} --spins {} --seed {}]\n", faults == &report.missing ? "missing " : "", fault,
-                       theme, options.spins, options.seed);
+            fmt::print("  {}{}  [--theme {} --spins {} --seed {}]\n", faults == &report.missing ? "missing " : "",
+                       fault, theme, options.spins, options.seed);
         }
     }
     std::fflush(stdout);
@@ -42,7 +43,8 @@ void print(int theme, const SoakReport& report, const SoakOptions& options) {
 int main(int argc, char** argv) {
     std::vector<std::string> wanted{"all"};
     SoakOptions options;
-    CLI::App arguments{"A robot plays the machines against the practice server, and checks the game against its ledger."};
+    CLI::App arguments{
+        "A robot plays the machines against the practice server, and checks the game against its ledger."};
     arguments.add_option("--theme", wanted, "Machines by id, or all")->delimiter(',');
     arguments.add_option("--spins", options.spins, "Spins on each machine")->capture_default_str();
     arguments.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();

@@ -22,7 +22,8 @@ constexpr Seconds kStall = 180s;
 
 /// The buttons that lead back to the game, and not to a purchase or another screen.
 bool leadsOn(const Node& button) {
-    constexpr std::array kNames{"backtogame", "cancel", "cha", "claim", "close", "collect", "later", "no", "ok", "start"};
+    constexpr std::array kNames{"backtogame", "cancel", "cha", "claim", "close",
+                                "collect",    "later",  "no",  "ok",    "start"};
     return std::ranges::count(kNames, button.name()) > 0;
 }
 
@@ -84,7 +85,8 @@ std::string Robot::mismatch() const {
     const User& user = User::getInstance();
     const server::Ledger ledger = game_.server.core().ledger();
     if (user.coins != ledger.coins) return fmt::format("{} coins, the ledger has {}", user.coins, ledger.coins);
-    if (user.exp != ledger.experience) return fmt::format("{} experience, the ledger has {}", user.exp, ledger.experience);
+    if (user.exp != ledger.experience)
+        return fmt::format("{} experience, the ledger has {}", user.exp, ledger.experience);
 
     // After free spins the reels show the board that opened the run.
     const Theme& theme = *PlayScene::runningControl()->theme;

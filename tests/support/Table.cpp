@@ -11,7 +11,8 @@ Json toJson(const Board& board) {
     Json reels = Json::array();
     for (int reel = 1; reel <= board.reels(); ++reel) {
         Json& column = reels.emplace_back(Json::array());
-        for (const Symbol key : board.column(reel)) column.push_back(key.isNumber() ? Json(key.number()) : Json(key.text()));
+        for (const Symbol key : board.column(reel))
+            column.push_back(key.isNumber() ? Json(key.number()) : Json(key.text()));
     }
     return reels;
 }

@@ -24,7 +24,8 @@ void pick(Table& game, std::string_view item) {
 
 TEST(Long, MisplacedSymbolsLandAsOrdinaryOnes) {
     Table game{themeId::Long};
-    game.queue(game.blankWith({{{1, 1}, kWild}, {{2, 2}, kWild}, {{3, 3}, kScatter}, {{4, 1}, kScatter}, {{5, 2}, kBonus}}));
+    game.queue(
+        game.blankWith({{{1, 1}, kWild}, {{2, 2}, kWild}, {{3, 3}, kScatter}, {{4, 1}, kScatter}, {{5, 2}, kBonus}}));
     game.spinToLanding();
 
     const Board shown = game.shown();
