@@ -1,39 +1,15 @@
-#include "art/kit/Kit.h"
+#include "art/screens/VipTiers.h"
 
 namespace art {
 namespace {
 
 using namespace brush;
 using namespace color;
-
-struct Tier {
-    const char* file;
-    const char* title;
-    Color metal;
-    const char* points;
-};
-
-constexpr std::array<Tier, 5> kTiers{{
-    {"copper", "COPPER", 0xd9793c, "0"},
-    {"silver", "SILVER", 0xb9c0d0, "200"},
-    {"gold", "GOLD", kGold, "5,000"},
-    {"platinum", "PLATINUM", 0xc9a8ff, "50,000"},
-    {"diamond", "DIAMOND", 0x58d2ff, "500,000"},
-}};
+using namespace vip;
 
 /// The middle of the first tier's column on the status page; the arrow starts below it.
 constexpr double kFirstColumn = 134;
 constexpr double kColumnPitch = 132;
-
-Picture medal(std::size_t tier) {
-    const Color base = kTiers[tier].metal;
-    Picture picture(Size{72, 72});
-    const Shape shield = shape::shield({9, 5, 54, 62});
-    gloss(picture, shield, base.darker(0.45));
-    rim(picture, shield, 5, metal(base));
-    const Picture emblem = tier + 1 == kTiers.size() ? diamond(36) : pictogram("👑", 34).toned(base);
-    return picture.draw(emblem, picture.at(0.5, 0.56));
-}
 
 void addNote(const Node& page, std::string_view words) {
     page.sprite("", text(words, style::body(17, kLilac)), {400, 36});
@@ -49,7 +25,8 @@ void addStatus(const Node& root) {
     for (std::size_t i = 0; i < kTiers.size(); ++i) {
         Picture tile = card(kCard, kTiers[i].metal.mixed(kNight, 0.5), metal(kTiers[i].metal));
         tile.draw(medal(i), tile.at(0.5, 0.66)).draw(text(kTiers[i].title, style::caption(17)), tile.at(0.5, 0.3));
-        tile.draw(text(fmt::format("{} pts", kTiers[i].points), style::caption(15).colored(kCream)), tile.at(0.5, 0.15));
+        tile.draw(text(fmt::format("{} pts", kTiers[i].points), style::caption(15).colored(kCream)),
+                  tile.at(0.5, 0.15));
         page.sprite("", tile, {kFirstColumn + kColumnPitch * i, 194});
     }
     page.light("kuang", halo(kCard, kGold, 16, 12), {kFirstColumn, 194.5});
@@ -57,7 +34,8 @@ void addStatus(const Node& root) {
     constexpr Point kBar{kFirstColumn + 533.0 / 2, 104};
     page.sprite("", well({553, 24}), kBar);
     page.group("track", kBar);
-    for (std::size_t i = 0; i < kTiers.size(); ++i) page.sprite("", star(24), {kFirstColumn + 533.0 / 4 * i, kBar.y + 1});
+    for (std::size_t i = 0; i < kTiers.size(); ++i)
+        page.sprite("", star(24), {kFirstColumn + 533.0 / 4 * i, kBar.y + 1});
     page.sprite("jiantou", emblem(shape::regular({}, 12, 3), style::gold(24)), {kFirstColumn, 76});
     addNote(page, "Collect VIP points to climb the tiers. Every tier brings greater rewards!");
 }

@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include "engine/files/Files.h"
+#include "src/App.h"
 #include "src/Common/Display.h"
 #include "src/Common/TimerCallFunc.h"
 #include "src/Common/Zips.h"
@@ -28,6 +32,14 @@ std::vector<std::string> saleFolders(const std::string& sale) {
     return {};
 }
 
+/// A promotion takes the place of every other offer in the lobby, so it must not outlast its sale.
+void removePromotion() {
+    std::error_code error;
+    std::filesystem::remove_all(kovi::resourceRoot() + "promotion", error);
+    if (error) log::i("cannot remove the last sale's promotion", error.message());
+    director().files().refresh();
+}
+
 void appendLogos(std::vector<std::string>& files, const std::vector<int>& themeIds, std::string_view picture) {
     for (const int id : Display::getNoRepeatTable(themeIds)) {
         files.push_back(fmt::format("theme_logo/theme{}/{}", id, picture));
@@ -47,7 +59,10 @@ void LoginControl::startGate(const std::string& sale) {
 void LoginControl::downloadSale(const std::string& name) {
     saleName_ = name;
     const auto folders = saleFolders(name);
-    if (folders.empty()) return addPercent(kSaleShare);
+    if (folders.empty()) {
+        removePromotion();
+        return addPercent(kSaleShare);
+    }
 
     // A zip that fails counts too: the default art shows in its place.
     const Callback delivered = shareOfThisLogin(kSaleShare / static_cast<double>(folders.size()));

@@ -3,10 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "src/App.h"
+#include "src/Controllers/events/EventControl.h"
+#include "src/Controllers/lobby/LobbyFooterControl.h"
+#include "src/Controllers/play/ThemeControl.h"
 #include "src/Controllers/store/ADSControl.h"
 #include "src/Model/PurchaseVerifyReply.h"
 #include "src/Model/User.h"
 #include "src/Network/Socket.h"
+#include "src/SlotsCommon.h"
+#include "src/UI/play/PlayScene.h"
 #include "src/Utils/Log.h"
 #include "src/plugins/Plugins.h"
 #include "src/plugins/StoreWrapper.h"
@@ -21,6 +26,10 @@ PurchaseControl& PurchaseControl::getInstance() {
 
 PurchaseControl::PurchaseControl() : iap_(plugins::store()) {
     kovi::qelt().registerCmd<PurchaseVerifyReply>(IAB_VERIFY, *this, [this](const auto& reply) { oncmd(reply); });
+}
+
+std::string PurchaseControl::megaBonusProduct() {
+    return PURCHASE_ITEM_PREFIX() + "megabonus";
 }
 
 void PurchaseControl::onLogin() {
@@ -41,7 +50,14 @@ void PurchaseControl::paymentCallback(int code, const std::string& receipt) {
 void PurchaseControl::oncmd(const PurchaseVerifyReply& reply) {
     if (!reply.isVerified()) return log::i("failed to verify purchase");
     if (iap_) iap_->oncmd(reply);
+    if (reply.productId == megaBonusProduct()) {
+        // The verdict on a receipt that was handed in before carries no bonus: that one has been delivered.
+        if (reply.special_mega_multiple) LobbyFooterControl::getInstance().onExtraMegaBonus(reply);
+        return;
+    }
     User::getInstance().onPurchaseVerified(reply);
+    if (const auto table = PlayScene::runningControl()) table->cleanCacheSpins();
+    if (reply.event && reply.event->event == kStoreSaleEvent) EventControl::getInstance().showCollect(*reply.event);
     ADSControl::getInstance().onPurchase();
 }
 

@@ -9,11 +9,17 @@ namespace valtoria {
 class StoreWrapper;
 struct PurchaseVerifyReply;
 
+/// The timed event in which purchases are tagged, and earn a bonus.
+inline constexpr int kStoreSaleEvent = 2;
+
 /// Where every purchase starts, and where the server's verdict on it is applied.
 class PurchaseControl : public Tracked {
 public:
     static PurchaseControl& getInstance();
     PurchaseControl();
+
+    /// The product id of the extra mega bonus.
+    static std::string megaBonusProduct();
 
     /// Has the store hand in again whatever was paid for and has had no verdict.
     void onLogin();

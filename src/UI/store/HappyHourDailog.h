@@ -1,13 +1,17 @@
 #pragma once
 
-#include "src/UI/store/OfferDialog.h"
+#include "src/UI/store/SpecialOffer.h"
 
 namespace valtoria {
 
-/// The happy hour's offer.
-class HappyHourDailog : public OfferDialog {
+/// The happy hour's offer: one store pack with four times the coins, as often as the player likes.
+class HappyHourDailog : public SpecialOffer {
 public:
-    void ctor() {}
+    void ctor();
+
+private:
+    void onBuy() override;
+    void showCoins(std::string_view label, Coins coins);
 };
 
 }  // namespace valtoria

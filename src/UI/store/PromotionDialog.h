@@ -1,13 +1,19 @@
 #pragma once
 
-#include "src/UI/store/OfferDialog.h"
+#include "src/UI/store/SpecialOffer.h"
 
 namespace valtoria {
 
-/// The advertisement of the running sale.
-class PromotionDialog : public OfferDialog {
+/// The advertisement of the running sale, which leads to the store.
+class PromotionDialog : public SpecialOffer {
 public:
-    void ctor() {}
+    void ctor();
+
+    /// Turning the sale down leads to the next offer, if one is due.
+    void hide() override;
+
+private:
+    void onBuy() override;
 };
 
 }  // namespace valtoria

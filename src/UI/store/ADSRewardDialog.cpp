@@ -1,0 +1,44 @@
+#include "src/UI/store/ADSRewardDialog.h"
+
+#include "src/Model/User.h"
+#include "src/UI/play/Header.h"
+
+namespace valtoria {
+namespace {
+
+constexpr FrameRange kOpening{0, 15};
+constexpr FrameRange kClosing{30, 40};
+/// From the button's place in the layout to where the coins set out on the screen.
+constexpr Vec2 kFlightOffset{150, 80};
+
+}  // namespace
+
+void ADSRewardDialog::ctor(int type, Coins reward) {
+    CCSNode::ctor("ads/dialog/MainScene.csb");
+    type_ = type;
+    reward_ = reward;
+    setText("di/BitmapFontLabel_2", COIN_PARSER(reward));
+    swallowBackKey();
+    yes_ = addTouchEvent("di/Button_1", [this] { addReward(); });
+}
+
+void ADSRewardDialog::show() {
+    showMask(0.25s);
+    runTimeLine(kOpening);
+    addToScene();
+}
+
+void ADSRewardDialog::addReward() {
+    if (std::exchange(isRewarded_, true)) return;
+    User& user = User::getInstance();
+    const Seconds flight =
+        user.header ? user.header->flyCoins(yes_->position() + kFlightOffset, user.coins, reward_, this) : 0s;
+    user.addCoins(reward_, Credit::silent);
+    after(flight + 0.3s, [this] { hide(); });
+}
+
+void ADSRewardDialog::hide() {
+    close({.frames = kClosing});
+}
+
+}  // namespace valtoria
