@@ -126,15 +126,19 @@ void paintJackpot(const Folder& folder) {
 
 void paintShowers(const Folder& folder) {
     Particles stars = particles::falling(star(22).glowing(kGold, 5));
-    stars.maxParticles = 46;
+    stars.maxParticles = 28;
     stars.speed = {150, 50};
     stars.life = {3, 0.2};
     folder.save("xing.plist", stars);
-    folder.save("jinbi.plist", particles::coinRain());
+    // The showers fall in front of the amount, which has to stay readable.
+    Particles coins = particles::coinRain();
+    coins.maxParticles = 36;
+    coins.startSize = coins.endSize = {32, 8};
+    folder.save("jinbi.plist", coins);
     for (std::size_t i = 0; i < kGemColors.size(); ++i) {
-        Particles gems = particles::coinRain();
+        Particles gems = coins;
         gems.texture = diamond(38, kGemColors[i]).framed({40, 40});
-        gems.maxParticles = 5 + static_cast<int>(i);
+        gems.maxParticles = 3 + static_cast<int>(i);
         folder.save(fmt::format("baoshi{}.plist", i + 3), gems);
     }
 }

@@ -27,13 +27,13 @@ Node addButton(const Node& form, const std::string& name, const ButtonLooks& loo
 
 void addStart(const Node& panel) {
     const Node form = addForm(panel, "group1", "Congratulations!");
-    addLine(form, "YOU HAVE WON", {0, 96});
-    form.sunburst({0, 28}, 300, 0, 210);
+    form.sunburst({0, 28}, 220, 0, 210);
+    addLine(form, "YOU HAVE WON", {0, 98});
     for (const int side : {-1, 1}) {
         form.sprite("", star(58), {side * 118, 28}).rotation(side * 14).play(motion::popIn() + motion::spin(), 44, 70);
         form.sprite("", star(38), {side * 170, 16}).rotation(side * 24).play(motion::popIn() + motion::spin(), 52, 78);
     }
-    const Node count = form.label("cishu", "", {0, 28}, {.font = kHeadlineFont, .fit = 170}).scale(1.05);
+    const Node count = form.label("cishu", "", {0, 28}, {.font = kHeadlineFont, .fit = 170}).scale(0.95);
     count.play(motion::slamIn(), 26, 46).play(motion::pulse(0.14).times(2), 80, 160);
     showtime::dancingWord(form, "FREE SPINS", style::headline(62), {0, -58}, {36, 88, 160});
     form.explosion(star(34), {0, 28}, 300, 40, 88, 16);
@@ -87,11 +87,12 @@ void addMainPanel(const Node& root, const Image& plainBadge) {
 void addRetrigger(const Node& root) {
     const Node panel = root.group("beituo2", {400, 235}).play(motion::popIn(), 0, 16).play(motion::burst(1.5), 45, 70);
     panel.particles("", showtime::livingRays(kGold));
-    showtime::marquee(panel, {500, 210}, kRed.darker(0.1), 0, 70);
-    panel.sprite("", ribbon({340, 66}, "Even More!", kPurple), {0, 108});
+    showtime::marquee(panel, {500, 236}, kRed.darker(0.1), 0, 70);
+    panel.sprite("", ribbon({340, 66}, "Even More!", kPurple), {0, 121});
     panel.sprite("", text("+", style::headline(96)), {-22, 20}).anchor({1, 0.5}).play(motion::slamIn(), 6, 24);
     panel.label("zi3", "", {-28, 20}, {.font = kHeadlineFont, .align = Align::Left}).play(motion::slamIn(), 10, 28);
-    panel.sprite("", text("FREE SPINS", style::headline(50, kPurple.darker(0.3))), {0, -50}).play(motion::popIn(), 16, 34);
+    panel.sprite("", text("FREE SPINS", style::headline(50, kPurple.darker(0.3))), {0, -60})
+        .play(motion::popIn(), 16, 34);
     panel.explosion(star(34), {}, 320, 12, 40, 16);
     panel.particles("", particles::sparkles({540, 250}));
 }

@@ -11,7 +11,8 @@ constexpr Size kPanel{620, 296};
 constexpr double kButtonRow = -156;
 
 /// One of the two sides of the card that the dialog turns over.
-Node addSide(const Node& root, const std::string& name, const std::string& content, Color base, std::string_view title) {
+Node addSide(const Node& root, const std::string& name, const std::string& content, Color base,
+             std::string_view title) {
     const Node side = root.group(name, {400, 206}).play(motion::popIn(), 0, 22).play(motion::popOut(), 255, 285);
     side.group("guang").sunburst({}, 1000, kGlowFrom, kGlowTo);
     const Node face = side.group(content);
@@ -80,7 +81,7 @@ void addThemeSide(const Node& root) {
     const Node icon = face.group("iconNode", {0, 20}).play(motion::pulse(0.05).times(2), kGlowFrom, kGlowTo);
     icon.sunburst({}, 360, kGlowFrom, kGlowTo);
     icon.sprite("", plate({156, 156}, kPurple, 78).draw(pictogram("🎰", 80)));
-    icon.sprite("theme", Image{});
+    icon.sprite("theme", Image{}).scale(1.36);
     for (const int side : {-1, 1}) {
         face.sprite("", pictogram("🎉", 96), {side * 190, 20})
             .scale(-side, 1)
