@@ -91,8 +91,7 @@ void paintExpBar(const Folder& folder) {
     folder.save("progressend.png", whole.cropped({kCapWidth + kExpBar.width, 0, kCapWidth, kExpBar.height}));
     folder.save("baoshi.png", diamond(40).shadowed(2));
 
-    Picture tip = well({520, 78}, kNight, 16);
-    folder.save("tipBack.png", tip.shadowed(6));
+    folder.save("tipBack.png", well({520, 78}, kNight, 16).shadowed(6));
 }
 
 /// It joins up with itself, to scroll without end.
@@ -104,7 +103,7 @@ Picture doubleExpStripe() {
         stripe.fill(shape::polygon({{x, 0}, {x + 9, 0}, {x + 9 + height, height}, {x + height, height}}),
                     vertical({kCream.alpha(0.7), kOrange.alpha(0.6)}));
     }
-    return stripe.draw(text("x2", style::gold(18)));
+    return stripe;
 }
 
 void paintExpEffects(const Folder& effect) {
@@ -129,7 +128,7 @@ void paintDecoration(const Folder& effect) {
     effect.save("buy_star.png", sparkle(18, kWhite));
 
     Picture glint(kBuyButton.grown(3));
-    glint.stroke(shape::box(glint.box().inset(4.5), 14), kWhite, 3);
+    glint.stroke(shape::box(glint.box().inset(6), 16), kCream, 2.5);
     effect.save("buy_circle.png", glint.blurred(0.8));
 
     Picture sweep({30, 34});
