@@ -7,7 +7,7 @@ using namespace brush;
 using namespace color;
 
 /// Everything on the bar is centred at this height.
-constexpr double kMiddle = 32;
+constexpr double kMiddle = 35;
 constexpr Size kBalance{142, 32};
 constexpr Size kBuyButton{124, 40};
 constexpr Size kLobbyButton{100, 38};
@@ -18,8 +18,8 @@ constexpr Color kExpBlue = 0x1f9df0;
 /// The strip, with the shadow that it casts on the screen below.
 Picture strip() {
     Picture picture({kScreen.width, 57});
-    picture.fill(shape::box({0, 0, kScreen.width, 8}), vertical({kBlack.alpha(0.55), kBlack.alpha(0)}));
-    return picture.draw(bar({kScreen.width, 56}), {kScreen.width / 2, 7}, {.anchor = {0.5, 0}});
+    picture.fill(shape::box({0, 7, kScreen.width, 6}), vertical({kBlack.alpha(0.55), kBlack.alpha(0)}));
+    return picture.draw(bar({kScreen.width, 56}), {kScreen.width / 2, 12}, {.anchor = {0.5, 0}});
 }
 
 ButtonLooks pictureButton(Size size, const Picture& sign, std::string_view caption, Color base) {
@@ -43,8 +43,8 @@ ButtonLooks vipButton() {
 
 Picture levelBadge() {
     Picture badge({52, 52});
-    badge.draw(emblem(shape::star({}, 23, 10, 0.8), style::gold(24)));
-    const Shape face = shape::circle(badge.center(), 16);
+    badge.draw(emblem(shape::star({}, 21, 10, 0.82), style::gold(24)));
+    const Shape face = shape::circle(badge.center(), 15);
     badge.fill(face, radial({kViolet, kNight}));
     rim(badge, face, 1.6);
     return badge;
@@ -57,7 +57,7 @@ ButtonLooks gearButton() {
         const double at = 360.0 * tooth / kTeeth;
         corners.insert(corners.end(), {polar(8.6, at - 15), polar(12, at - 9), polar(12, at + 9), polar(8.6, at + 15)});
     }
-    return roundButton(42, emblem(shape::polygon(corners) - shape::circle({}, 4.6), style::caption(16)));
+    return roundButton(40, emblem(shape::polygon(corners) - shape::circle({}, 4.6), style::caption(16)));
 }
 
 void paintLayout(const Folder& folder) {
@@ -72,7 +72,7 @@ void paintLayout(const Folder& folder) {
     const Point balance{14 + kBalance.width / 2, kMiddle};
     root.sprite("", well(kBalance, kNight, kBalance.height / 2), balance);
     root.sprite("hongxian", halo(kBalance, 0xff2a2a, kBalance.height / 2), balance);
-    root.sprite("", "#header_coin.png", {21, kMiddle + 1});
+    root.sprite("", "#header_coin.png", {21, kMiddle});
     const std::string buyPicture = folder.path("res/buy_btn1.png");
     root.button("buy_btn", buyPicture, folder.path("res/buy_btn2.png"), buyPicture, {229, kMiddle});
 

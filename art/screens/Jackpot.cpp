@@ -13,7 +13,7 @@ Picture amountPlate() {
     Picture large({248, 80});
     large.draw(plate({248, 56}, kRed, 28), {124, 28});
     large.draw(well({230, 40}, kInk, 20), {124, 28});
-    large.draw(text("JACKPOT", style::headline(28)), {124, 62});
+    large.draw(text("JACKPOT", style::gold(30)), {124, 62});
     return Picture(large.size() * 0.5, 2 * kStillDensity).draw(large, {62, 20}, {.scale = 0.5});
 }
 

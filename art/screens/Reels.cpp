@@ -70,7 +70,7 @@ void paintAnticipation(const Folder& folder) {
 
 /// In the upper right corner; its tips reach left over the reels.
 void paintJackpotBox(const Folder& folder) {
-    constexpr Point kBoxAt{747, 376};
+    constexpr Point kBoxAt{747, 371};
     const Node root = folder.layout("tip.csb");
     Picture box = brush::plate({102, 54}, kRed.darker(0.25), 11);
     root.sprite("tuo", box.draw(brush::well({92, 23}), box.center() - Point{0, 8.5}), kBoxAt);

@@ -12,8 +12,8 @@ constexpr int kExitFrames = 16;
 Node beginShow(Studio& studio, const std::string& name, int frames, Color light) {
     const Node root = studio.res(name).layout(name + ".csb");
     const Node ground = root.group("");
-    ground.colorLayer("", kInk.alpha(0.62));
-    ground.group("", kScreenCenter).scale(2.1).sunburst({}, 440, 0, frames, light);
+    ground.colorLayer("", kInk.alpha(0.74));
+    ground.group("", kScreenCenter).scale(2.1).opacity(0.7).sunburst({}, 440, 0, frames, light);
     ground.play(motion::fadeIn(), 0, 10).play(motion::fadeOut(), frames - kExitFrames, frames);
     return root;
 }
@@ -77,7 +77,7 @@ void paintFiveOfAKindEffect(Studio& studio) {
     addBadgeHook(stage, "Sprite_1", {0, -100}, kFrames);
 }
 
-/// Both start in the middle of the screen, and their last particles are gone 0.8 s after they stop.
+/// Both start in the middle of the screen and are quick, for the game removes them 0.8 s after they stop.
 void paintShowers(const Folder& folder) {
     Particles coins = particles::coinFountain();
     coins.maxParticles = 60;
@@ -90,10 +90,12 @@ void paintShowers(const Folder& folder) {
     coins.endSize = {66, 14};
     folder.save("big_win_particle_b.plist", coins);
 
-    Particles sparks = particles::sparkles({720, 360});
-    sparks.life = {0.6, 0.2};
-    sparks.startSize = {34, 16};
-    folder.save("big_win_particle_f.plist", sparks);
+    // Fewer in front, and from all over, so that the words stay legible.
+    coins.maxParticles = 30;
+    coins.area = {560, 240};
+    coins.speed = {480, 120};
+    coins.startSize = {6, 2};
+    folder.save("big_win_particle_f.plist", coins);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ constexpr FrameRange kCoinLightFrames{0, 140};
 }  // namespace
 
 void Header::initCoins() {
-    coinLabel_ = add(create<NumberFont>(2, kLowBalance, true), {148, 32});
+    coinLabel_ = add(create<NumberFont>(2, kLowBalance, true), {148, 35});
     coinLabel_->setName("balance");
     coinLabel_->setAnchorPoint(anchor::right);
     coinLabel_->font->setScale(0.42F);

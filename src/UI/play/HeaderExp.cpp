@@ -20,7 +20,7 @@ namespace valtoria {
 namespace {
 
 /// The bar within its holder.
-constexpr Rect kBar{{8, 6}, {187, 20}};
+constexpr Rect kBar{{8, 9}, {187, 20}};
 constexpr float kFull = 100;
 /// One run of the bar, and the pause between two.
 constexpr Seconds kStep = 0.5s;
@@ -67,7 +67,7 @@ void Header::initExp(Node& levelArea) {
     const Size area = levelArea.size();
     levelLabel_ = levelArea.add(FONTS::create(1, "300"), {area.width - area.height / 2, area.height / 2}, 1);
     levelLabel_->setName("level");
-    levelLabel_->setFitWidth(29);
+    levelLabel_->setFitWidth(27);
 }
 
 void Header::loadPics() {
