@@ -73,9 +73,10 @@ TEST(FreeSpins, NoSpinStartsWhileTheRunIsCollected) {
     queueWin(game, 500);
     game.queue(game.blank());
     game.spin();
-    game.until([&] { return game.ctl().freewin && game.ctl().rets && game.ctl().spinning; });
+    game.until([&] { return game.ctl().freewin && game.ctl().spinning && game.canTap("spin"); });
+    game.awaitResult();
+    game.awaitLanding(4);
     game.press("spin");
-    game.ctl().fastStop();
     awaitRunTotal(game);
     game.release();
     game.ctl().spin();

@@ -95,7 +95,7 @@ TEST(Pipeline, LevelUpsComeOneAtATimeAndPayOnTheClaim) {
     game.restartAndEnter();
     game.robot.playToRest();
     const auto betsBefore = game.ctl().unlockBets;
-    game.queue(game.blankWith({{{1, 1}, kDiamond}}));
+    game.queue(game.blankWith({{{1, 1}, kDiamond}, {{2, 1}, kDiamond}, {{3, 2}, kDiamond}}));
     game.spinToLanding();
     const Json levels = game.server.lastReceived("batch_spin")["list"][0]["levelup"];
     ASSERT_GE(levels.size(), 2U);

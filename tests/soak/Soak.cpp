@@ -1,6 +1,8 @@
 #include "tests/soak/Soak.h"
 
 #include "src/Controllers/play/ThemeControl.h"
+#include "src/UI/login/LoadingView.h"
+#include "src/UI/play/Footer.h"
 #include "src/UI/play/PlayScene.h"
 #include "tests/support/Failure.h"
 
@@ -9,9 +11,11 @@ namespace {
 
 constexpr int kLevel = 100;
 /// Enough for the worst of luck.
-constexpr Coins kPurse = 1'000'000'000'000;
-/// A screen is pictured once it has had the time to build up.
-constexpr Seconds kShotDelay = 0.7s;
+constexpr Coins kPurse = 9'000'000'000;
+/// A dialog is pictured once it has built up, and the reels twice, early and late in their show.
+constexpr Seconds kDialogShot = 1.45s;
+constexpr Seconds kEarlyShot = 0.7s;
+constexpr Seconds kLateShot = 2.7s;
 
 }  // namespace
 
@@ -50,7 +54,8 @@ std::int64_t Soak::spinsPlayed() {
 
 void Soak::enterMachine() {
     create<PlayScene>(themeId_)->run();
-    game_.await<PlayScene>();
+    game_.await<LoadingView>();
+    game_.until([&] { return !game_.shows<LoadingView>(); });
     settle();
 }
 
@@ -136,16 +141,22 @@ std::string Soak::nameOfScreen() const {
         const auto pictured = std::filesystem::path(dialog ? dialog->csb : "dialog").stem().string();
         return fmt::format("{}{}-{}", feature_, mode, pictured);
     }
+    if (control->freewin && !control->freespin && !control->spinning) return "";
     if (!control->rets) return control->spinning ? fmt::format("spinning{}", mode) : "rest";
-    return control->hasLanded() ? feature_ + mode : "";
+    if (!control->hasLanded()) return "";
+    // Free spins are pictured once the first has been played, and apart from the spin that won them.
+    const bool isAward = control->freewin && !control->spinning && !control->footer->isSpinEnabled();
+    return feature_ + (isAward ? "-award" : mode);
 }
 
 void Soak::takeShot() {
     const Seconds now = director().now();
     if (const std::string screen = nameOfScreen(); screen != std::exchange(screen_, screen)) screenSince_ = now;
-    if (screen_.empty() || screen_.starts_with('-') || now - screenSince_ < kShotDelay) return;
-    if (!shotsTaken_.insert(screen_).second) return;
-    game_.screenshot(options_.shots / fmt::format("{:02}-{}.png", themeId_, screen_), false);
+    const bool isDialog = static_cast<bool>(robot_.cover());
+    const Seconds shownFor = now - screenSince_;
+    if (screen_.empty() || screen_.starts_with('-') || shownFor < (isDialog ? kDialogShot : kEarlyShot)) return;
+    const std::string name = fmt::format("{:02}-{}{}.png", themeId_, screen_, !isDialog && shownFor >= kLateShot ? "-late" : "");
+    if (shotsTaken_.insert(name).second) game_.screenshot(options_.shots / name, false);
 }
 
 }  // namespace valtoria

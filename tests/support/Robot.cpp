@@ -15,7 +15,7 @@ namespace {
 
 constexpr Seconds kGlance = 0.25s;
 /// How long a dialog is looked at, and how long a machine without one is given before its reels are tried.
-constexpr Seconds kReadingTime = 1.5s;
+constexpr Seconds kReadingTime = 1.7s;
 constexpr Seconds kPatience = 9s;
 /// No spin, with all its dialogs and games, takes this long.
 constexpr Seconds kStall = 180s;

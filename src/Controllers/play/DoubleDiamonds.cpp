@@ -15,6 +15,10 @@ bool DoubleDiamonds::setTime(std::chrono::seconds duration, Callback onEnd) {
     onEnd_ = std::move(onEnd);
     label_ = kovi::scene()->add(FONTS::create(12), {100, 200});
     label_->setName("doubleExp");
+    // It keeps to the side picture, clear of the reels.
+    label_->setAnchor(anchor::right);
+    label_->setWrapWidth(96);
+    label_->setAlign(Align::center);
     label_->setOutline(kBlack, 2);
     label_->every(1s, bound(*this, [this] { update(); }));
     update();
