@@ -43,7 +43,7 @@ TEST(FreeSpins, RunByThemselvesAndArePaidAtTheEnd) {
     EXPECT_EQ(game.shown(), threeScatters(game));
     EXPECT_FALSE(game.audio.isPlaying("s0") || game.showsPicture("floor2.png"));
 
-    game.tap("group2/collect");
+    game.tapWhenReady("group2/collect");
     game.await<SuperBigwinDialog>();
     EXPECT_EQ(game.coins(), before);
     game.playToRest();
@@ -83,7 +83,7 @@ TEST(FreeSpins, NoSpinStartsWhileTheRunIsCollected) {
     EXPECT_FALSE(game.ctl().spinning);
 
     // A player quick enough to spin before the opening board is back.
-    game.tap("group2/collect");
+    game.tapWhenReady("group2/collect");
     game.spin();
     game.playToRest();
     EXPECT_EQ(game.shown(), game.blank());

@@ -155,7 +155,8 @@ void Soak::takeShot() {
     const bool isDialog = static_cast<bool>(robot_.cover());
     const Seconds shownFor = now - screenSince_;
     if (screen_.empty() || screen_.starts_with('-') || shownFor < (isDialog ? kDialogShot : kEarlyShot)) return;
-    const std::string name = fmt::format("{:02}-{}{}.png", themeId_, screen_, !isDialog && shownFor >= kLateShot ? "-late" : "");
+    const std::string name =
+        fmt::format("{:02}-{}{}.png", themeId_, screen_, !isDialog && shownFor >= kLateShot ? "-late" : "");
     if (shotsTaken_.insert(name).second) game_.screenshot(options_.shots / name, false);
 }
 
