@@ -40,7 +40,7 @@ Picture disc() {
         face.fill(segment, radial({base.darker(0.6), base.darker(0.15), base.lighter(0.25)}), face.box());
         face.stroke(segment, color::kGold, 2);
         const TextStyle look = isTopPrize ? style::gold(27) : style::caption(26);
-        face.draw(brush::text(withCommas(value), look.fit(100)), center + polar(108, angle), {.rotation = angle - 90});
+        face.draw(brush::text(withCommas(value), look.fit(94)), center + polar(103, angle), {.rotation = angle - 90});
         ++index;
     }
     brush::innerGlow(face, shape::circle(center, kRadius), color::kInk.alpha(0.6), 10);
@@ -143,17 +143,20 @@ void paintBackground(const Node& parent, const Folder& folder) {
     Picture ground = brush::backdrop(color::kBlue.darker(0.3));
     ground.stroke(shape::box(edge), color::kNight, 22);
     brush::rim(ground, shape::box(edge.inset(11), 8));
-    for (const Point at : places) drawSocket(ground, at, 4.5);
+    Picture sockets(kScreen);
+    for (const Point at : places) drawSocket(sockets, at, 4.5);
 
     const Node background = parent.group("background");
-    background.sprite("", folder.save("background.jpg", ground), kScreenCenter);
-    const Node titles = background.group("");
+    const Node scenery = background.group("");
+    scenery.sprite("", folder.save("background.jpg", ground), kScreenCenter);
     const Picture heap = brush::coinPile({170, 90}, 36);
-    for (const auto& [word, x] : {std::pair{"DAILY", 114}, {"BONUS", 686}}) {
-        titles.sprite("", brush::text(word, style::headline(50).fit(176)), {x, 340}).play(motion::popIn(), 30, 50);
-        titles.sprite("", heap, {x, 72}).play(motion::popIn(), 36, 56);
+    for (const auto& [word, x] : {std::pair{"DAILY", 116}, {"BONUS", 684}}) {
+        scenery.sprite("", brush::text(word, style::headline(50).fit(160)), {x, 340}).play(motion::popIn(), 30, 50);
+        scenery.sprite("", heap, {x, 72}).play(motion::popIn(), 36, 56);
     }
-    titles.play(motion::fadeOut(), kResultFrom, kResultFrom + 12);
+    // It gives way to the result, so that the coins can be seen to reach the balance.
+    scenery.play(motion::fadeOut(), kResultFrom, kResultFrom + 24);
+    background.sprite("", sockets, kScreenCenter);
     const Image lamp = folder.keep(flare(32));
     int number = 0;
     for (const Point at : places) background.light(std::to_string(++number), lamp, at);

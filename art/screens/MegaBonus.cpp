@@ -81,8 +81,10 @@ Picture present() {
 void paintBox(const Folder& folder) {
     Image value;
     for (const int multiple : {3, 6, 10}) {
-        value = folder.save(fmt::format("{}.png", multiple),
-                            brush::text(fmt::format("x{}", multiple), style::headline(104)));
+        value = folder.save(
+            fmt::format("{}.png", multiple),
+            brush::text(fmt::format("x{}", multiple),
+                        style::headline(104).colored(vertical({color::kWhite, color::kCream, color::kGold}))));
     }
 
     const Node root = folder.layout("box.csb");
@@ -115,9 +117,9 @@ void paintResult(const Folder& folder) {
     dialog.sprite("", brush::ribbon({380, 66}, "Mega Bonus"), {0, 146});
 
     addFigure(dialog, "base", "BASE BONUS", -162, 190);
-    addFigure(dialog, "vipMutiple", "VIP LEVEL    ", 38, 120);
+    addFigure(dialog, "vipMutiple", "VIP LEVEL", 38, 120);
     addFigure(dialog, "multiple", "YOUR BOX", 200, 114);
-    dialog.label("vipLevel", "1", {78, 82}, {.size = 18, .color = color::kGold, .outline = color::kInk});
+    dialog.label("vipLevel", "1", {84, 82}, {.size = 17, .color = color::kGold, .outline = color::kInk});
     for (const int x : {-45, 120}) dialog.sprite("", brush::text("×", style::gold(38)), {x, 46});
 
     dialog.sprite("", brush::well({520, 64}), {0, -26});
@@ -127,7 +129,7 @@ void paintResult(const Folder& folder) {
 
     dialog.button("collect", brush::button({210, 58}, "COLLECT"), {-125, -102});
     dialog.button("buy", brush::button({230, 58}, "COLLECT & BUY\nONE MORE PICK", color::kOrange), {125, -102});
-    dialog.button("about", brush::roundButton(28, brush::text("?", style::caption(18))), {104, 86});
+    dialog.button("about", brush::roundButton(28, brush::text("?", style::caption(18))), {112, 86});
     dialog.play(motion::popIn(), 0, 15);
 }
 

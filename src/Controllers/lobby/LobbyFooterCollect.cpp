@@ -17,6 +17,7 @@
 #include "src/UI/lobby/MegaBonusDialog.h"
 #include "src/UI/lobby/MegaBonusSubmitDialog.h"
 #include "src/UI/play/Header.h"
+#include "src/UI/store/TopOffDialog.h"
 
 namespace valtoria {
 namespace {
@@ -64,6 +65,10 @@ void LobbyFooterControl::collectRegularBonus() {
 /// What comes after the regular bonus: the tutorial's next step, or an offer to whoever has played.
 Callback LobbyFooterControl::prepareFollowUp() const {
     Callback followUp;
+    if (User::getInstance().exp > 0) {
+        const auto offer = create<TopOffDialog>();
+        followUp = [offer, held = offer->shared_from_this()] { offer->show(); };
+    }
     if (const auto pointer = Instruction::instance()) {
         pointer->hide();
         followUp = [] { LobbyThemeControl::getInstance().openTheme(kTutorialTheme); };

@@ -161,7 +161,7 @@ void LobbyFooterControl::setSpecialBaseBonus(std::optional<Coins> amount) {
 
 void LobbyFooterControl::handleVideo() {
     if (!ui) return;
-    ui->hideVideo();
+    countdown_&& ADSControl::getInstance().isVideoReady() ? ui->showVideo() : ui->hideVideo();
 }
 
 void LobbyFooterControl::showGiftNumber(std::optional<int> count) {

@@ -17,12 +17,12 @@ constexpr int kBars = 5;
 
 // Places count from the lower left corner of the panel.
 constexpr Vec2 kAmountPlace{128, 22};
-constexpr Vec2 kTimePlace{196, 45};
+constexpr Vec2 kTimePlace{196, 44};
 
 constexpr float kDigitScale = 0.5F;
 constexpr float kDigitWidth = 30;
 /// The rolling digits show only within this band.
-constexpr Rect kAmountWindow{{-300, -14}, {300, 23}};
+constexpr Rect kAmountWindow{{-300, -11.5F}, {300, 23}};
 
 constexpr Vec2 kBadgeOffset{22, 20};
 

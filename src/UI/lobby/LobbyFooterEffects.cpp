@@ -177,7 +177,10 @@ void LobbyFooter::removeMegaBonusAnimation() {
 void LobbyFooter::showVideo() {
     constexpr Vec2 kRewardOffset{34, -10};
     hideVideo();
-    const auto watch = [this] { hideVideo(); };
+    const auto watch = [this] {
+        hideVideo();
+        ADSControl::getInstance().showVideo();
+    };
     const Vec2 up = midPanel_->size().center();
     const Vec2 down{up.x, -up.y};
     Button& video = *midPanel_->add(
