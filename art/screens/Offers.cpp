@@ -48,8 +48,8 @@ void paintFirstPurchase(const Folder& folder, Color ground, double shift) {
 }
 
 Picture stroke() {
-    Picture line(Size{76, 16});
-    return line.stroke(shape::line({{3, 4}, {73, 12}}), 0xff3b3b, 3);
+    Picture line(Size{68, 16});
+    return line.stroke(shape::line({{3, 4}, {65, 12}}), 0xff3b3b, 3);
 }
 
 void paintTopOff(const Folder& folder, Color ground) {
@@ -59,7 +59,7 @@ void paintTopOff(const Folder& folder, Color ground) {
     addTreasure(root, pictogram("💰", 100), {-194, 0});
     root.sprite("", text("MORE", style::caption(30)), {160, 84});
     root.sprite("", well({340, 62}, kNight, 18).glowing(kGold, 6), {70, 22});
-    root.sprite("", text("FOR ONLY", style::caption(20)), {8, -30});
+    root.sprite("", text("FOR ONLY", style::caption(20)), {0, -30});
     root.sprite("", pictogram("⏰", 26), {-60, -76});
     root.sprite("", well({112, 32}), {12, -76});
     root.sprite("", text("ONLY", style::caption(17).colored(kCream)), {116, -76});
@@ -108,7 +108,7 @@ void paintHappyHour(const Folder& folder) {
     root.sprite("", text("WAS", style::caption(20).colored(kCream)), {-44, 24});
     root.sprite("", well({250, 36}), {116, 24});
     root.label("BitmapFontLabel_3", "", {116, 24}, {.font = font::kWhiteDigits}).scale(0.5);
-    root.sprite("", stroke(), {116, 24}).scale(1.9, 0.8);
+    root.sprite("", stroke(), {116, 24}).scale(2.1, 0.8);
     root.sprite("", text("NOW", style::gold(24)), {-46, -46});
     root.sprite("", well({250, 64}, kNight, 18).glowing(kGold, 6), {116, -46});
     root.label("BitmapFontLabel_4", "", {116, -46}, {.font = "fonts/ziti20.fnt", .fit = 232}).scale(0.5);

@@ -131,7 +131,7 @@ private:
         const std::vector<Mega>& extras = cycleOf(session).extras;
         if (extras.empty()) return;
         Json verdict = fieldsOf(extras.front());
-        verdict.update({{"status", 0}, {"productId", extraProduct(session)}});
+        verdict.update({{"status", 0}, {"productId", extraProduct(session)}, {"reminder", 1}});
         server().push(session, "iab_verify", std::move(verdict));
     }
 

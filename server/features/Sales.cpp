@@ -9,7 +9,7 @@ using namespace std::chrono_literals;
 /// because no other percent makes a product.
 using Percents = std::array<int, valtoria::kStorePacks + 1>;
 
-constexpr Percents kEveryday{100, 80, 60, 40, 20, 0, 0};
+constexpr Percents kEveryday{100, 80, 60, 40, 20, 20, 0};
 
 struct Sale {
     std::string_view name;
@@ -21,7 +21,7 @@ struct Sale {
 
 /// The cycle runs from a player's registration, and is short so that a day of practice meets both sales.
 constexpr auto kCycle = 12h;
-constexpr std::array kSales{Sale{"20150803", 2h, 4h, {120, 100, 80, 60, 40, 20, 150}},
+constexpr std::array kSales{Sale{"20150803", 2h, 4h, {120, 100, 80, 60, 40, 40, 150}},
                             Sale{"20150729", 8h, 10h, {200, 150, 120, 100, 80, 60, 300}}};
 
 /// Tells each login what the store's packs are worth at present.

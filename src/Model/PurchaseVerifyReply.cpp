@@ -17,6 +17,7 @@ void read(const Field& field, PurchaseVerifyReply& reply) {
     field["special_early_bird_bonus"].into(reply.special_early_bird_bonus);
     field["vip_multiplier"].into(reply.vip_multiplier);
     field["special_mega_multiple"].into(reply.special_mega_multiple);
+    reply.reminder = field["reminder"].isSet();
 }
 
 }  // namespace valtoria

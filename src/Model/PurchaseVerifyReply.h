@@ -27,6 +27,8 @@ struct PurchaseVerifyReply {
     std::optional<Coins> special_early_bird_bonus;
     std::optional<int> vip_multiplier;
     std::optional<int> special_mega_multiple;
+    /// The server tells again of a bonus that is still to be collected; this answers no receipt.
+    bool reminder = false;
 
     bool isVerified() const { return status == 0; }
 };

@@ -62,6 +62,7 @@ TEST(FirstPurchase, TheTokenPackIsForLongHoldOutsAndBeginnersOutOfCoins) {
         offer->show();
         EXPECT_THAT(offer->item, EndsWith(each.item));
         EXPECT_EQ(game.shows("biaoqian1/90"), offer->item.ends_with("099"));
+        offer->removeFromParent();
     }
 }
 

@@ -6,7 +6,7 @@
 namespace valtoria {
 namespace {
 
-constexpr Coins kSmallestPack = 150'000;
+constexpr Coins kSmallestPack = 180'000;
 
 struct Platform {
     const char* name;
@@ -21,11 +21,21 @@ void PrintTo(const Platform& platform, std::ostream* out) {
 
 class Purchase : public testing::TestWithParam<Platform> {
 protected:
-    Purchase() { game.enterEmptyScene(); }
+    Purchase() {
+        game.enterLobby();
+        game.await("welcome");
+        restart();
+    }
 
     void buySmallestPack() {
         game.open<StoreDialog>();
         game.pay("anniu6");
+    }
+
+    void buyMegaBonus() {
+        PurchaseControl::getInstance().buy(PurchaseControl::megaBonusProduct());
+        game.tapWhenReady("sheet/confirm");
+        game.advance(1s);
     }
 
     void restart() {
@@ -120,17 +130,14 @@ TEST_P(Purchase, AReceiptHandedInTwicePaysOnce) {
 
 TEST_P(Purchase, TheExtraMegaBonusOutlastsQuitsAndPaysOnce) {
     game.server.hold(command);
-    PurchaseControl::getInstance().buy(PurchaseControl::megaBonusProduct());
-    game.tapWhenReady("sheet/confirm");
-    game.advance(1s);
+    buyMegaBonus();
     game.expectGained(0);
 
     game.server.reset(command);
-    game.disk().preferences.setInteger("isNewUser", 0);
     game.restart();
     game.enterLobby();
     game.tapWhenReady("box2/liwuhe");
-    game.tapWhenReady("MegaBonusSubmitDialog/COLLECT");
+    game.tapWhenReady("MegaBonusSubmitDialog/collect");
     game.advance(5s);
     const Coins bonus = game.ledger().coins - 100'000;
     EXPECT_GT(bonus, 0);
@@ -138,6 +145,14 @@ TEST_P(Purchase, TheExtraMegaBonusOutlastsQuitsAndPaysOnce) {
     EXPECT_FALSE(game.shows("MegaBonusDialog"));
     EXPECT_FALSE(storeHoldsPurchase());
     EXPECT_EQ(game.user().last_purchase, 0);
+}
+
+TEST_P(Purchase, AnUncollectedMegaBonusDoesNotUseUpASecondOne) {
+    buyMegaBonus();
+    game.server.ignore(command);
+    buyMegaBonus();
+    restart();
+    EXPECT_TRUE(storeHoldsPurchase());
 }
 
 TEST(Purchases, ARefusedReceiptPaysNothingAndStaysWithTheStore) {

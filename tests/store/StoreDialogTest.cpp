@@ -74,7 +74,8 @@ TEST(StoreDialog, TagsItsPurchasesDuringTheStoreSaleButAnOfferDoesNot) {
 }
 
 TEST(StoreDialog, APurchaseAtAMachineDropsTheCachedSpins) {
-    Table game{themeId::Long};
+    Table game{themeId::Long, {.level = 100, .batchSize = 3}};
+    for (int spin = 0; spin < 3; ++spin) game.server.core().forceFeature("loss");
     game.spinToRest();
     game.tap("buy_btn");
     game.tapWhenReady("anniu6");

@@ -49,12 +49,10 @@ void PurchaseControl::paymentCallback(int code, const std::string& receipt) {
 
 void PurchaseControl::oncmd(const PurchaseVerifyReply& reply) {
     if (!reply.isVerified()) return log::i("failed to verify purchase");
-    if (iap_) iap_->oncmd(reply);
-    if (reply.productId == megaBonusProduct()) {
-        // The verdict on a receipt that was handed in before carries no bonus: that one has been delivered.
-        if (reply.special_mega_multiple) LobbyFooterControl::getInstance().onExtraMegaBonus(reply);
-        return;
-    }
+    // Google Play consumes by product, so a reminder would use up a later purchase that the server has yet to hear of.
+    if (iap_ && !reply.reminder) iap_->oncmd(reply);
+    if (reply.productId == megaBonusProduct()) return LobbyFooterControl::getInstance().onExtraMegaBonus(reply);
+
     User::getInstance().onPurchaseVerified(reply);
     if (const auto table = PlayScene::runningControl()) table->cleanCacheSpins();
     if (reply.event && reply.event->event == kStoreSaleEvent) EventControl::getInstance().showCollect(*reply.event);

@@ -30,7 +30,7 @@ constexpr float kLabelShift = 30;
 constexpr Vec2 kCoinsAt{50, 36};
 /// The price text is left-aligned, so that the former price always lies under the stroke.
 constexpr Vec2 kPriceAt{-72, -24};
-constexpr Vec2 kStrokeAt{8, -24};
+constexpr Vec2 kStrokeAt{6, -24};
 constexpr Vec2 kTimeAt{122, -66};
 
 }  // namespace
