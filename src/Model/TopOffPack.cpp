@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "native/storage/Preferences.h"
 #include "src/App.h"
+#include "src/Model/RepeatCounter.h"
 #include "src/Model/User.h"
 #include "src/SlotsCommon.h"
 
 namespace valtoria {
 namespace {
 
-constexpr const char* kShownPackKey = "TOP_OFF_SHOW_INDEX";
-constexpr const char* kShowCountKey = "TOP_OFF_SHOW_COUNT";
+constexpr RepeatCounter kShowings{"TOP_OFF_SHOW_INDEX", "TOP_OFF_SHOW_COUNT"};
 
 /// A player who has bought nothing for this long is offered a first-purchase pack.
 constexpr std::chrono::days kHoldOut{3};
@@ -23,22 +22,12 @@ constexpr int kShowingsPerStep = 5;
 constexpr int kLadderSteps = 2;
 constexpr int kLeastPercent = 100;
 
-/// Counts this showing, and tells how many before it in a row were about the same pack.
-std::int64_t countShowings(int pack) {
-    native::Preferences& preferences = app().preferences();
-    const bool repeated = preferences.getInteger(kShownPackKey) == pack;
-    const std::int64_t count = repeated ? preferences.getInteger(kShowCountKey) + 1 : 0;
-    preferences.setInteger(kShownPackKey, pack);
-    preferences.setInteger(kShowCountKey, count);
-    return count;
-}
-
 int chooseStorePack(double maxPurchase) {
     // No band holds more than the dearest pack's price.
     const int pack = std::max(kovi::getPriceIndex(std::max(maxPurchase, STORE_PRICE(kCheapestPack))), 1);
     if (pack == kCheapestPack) return director().random().between(kCheapestPack - 1, kCheapestPack);
     return static_cast<int>(
-        std::clamp<std::int64_t>(pack + countShowings(pack) / kShowingsPerStep, pack, kCheapestPack));
+        std::clamp<std::int64_t>(pack + kShowings.count(pack) / kShowingsPerStep, pack, kCheapestPack));
 }
 
 int raisedPercent(int salePercent) {
@@ -65,7 +54,7 @@ TopOffPack TopOffPack::next() {
 }
 
 void TopOffPack::resetShowCount() {
-    app().preferences().setInteger(kShowCountKey, 0);
+    kShowings.reset();
 }
 
 }  // namespace valtoria

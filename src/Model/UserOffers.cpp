@@ -3,6 +3,7 @@
 #include "engine/files/Files.h"
 #include "native/storage/Preferences.h"
 #include "src/App.h"
+#include "src/Model/RepeatCounter.h"
 #include "src/Model/User.h"
 #include "src/UI/store/FirstPurchaseDialog.h"
 #include "src/UI/store/HappyHourDailog.h"
@@ -20,8 +21,7 @@ using std::chrono::seconds;
 constexpr const char* kHappyHourStartKey = "HAPPY_HOUR_SHOWTIME";
 constexpr const char* kHappyHourPackKey = "HAPPY_HOUR_PRICE_INDEX";
 constexpr const char* kFirstPurchaseStartKey = "FIRST_PUCHASE_SHOWTIME";
-constexpr const char* kHighlightPackKey = "HIGHLIGHT_SHOW_INDEX";
-constexpr const char* kHighlightCountKey = "HIGHLIGHT_SHOW_COUNT";
+constexpr RepeatCounter kHighlights{"HIGHLIGHT_SHOW_INDEX", "HIGHLIGHT_SHOW_COUNT"};
 
 constexpr std::string_view kPromotionLayout = "promotion/promotion.csb";
 constexpr std::string_view kHappyHourLayout = "happyhour/dialog/promotion.csb";
@@ -67,16 +67,6 @@ seconds openFirstPurchaseWindow() {
     if (start != 0s && now - start < FIRST_PURCHASE_INTERVAL) return FIRST_PURCHASE_DURATION - (now - start);
     app().preferences().setInteger(kFirstPurchaseStartKey, now.count());
     return FIRST_PURCHASE_DURATION;
-}
-
-/// Counts this login, and tells how many before it in a row were about the same pack.
-std::int64_t countHighlightRepeats(int pack) {
-    native::Preferences& preferences = app().preferences();
-    const bool repeated = preferences.getInteger(kHighlightPackKey) == pack;
-    const std::int64_t repeats = repeated ? preferences.getInteger(kHighlightCountKey) + 1 : 0;
-    preferences.setInteger(kHighlightPackKey, pack);
-    preferences.setInteger(kHighlightCountKey, repeats);
-    return repeats;
 }
 
 }  // namespace
@@ -130,7 +120,7 @@ int User::salePercent(int pack) const {
 }
 
 void User::resetHighlightCount() {
-    app().preferences().setInteger(kHighlightCountKey, 0);
+    kHighlights.reset();
 }
 
 void User::highlightPacks() {
@@ -140,7 +130,8 @@ void User::highlightPacks() {
     if (!pack) return;
 
     highlightIndex = *pack >= kUpperPack ? std::vector{kDearestPack, *pack} : std::vector{*pack};
-    for (const int highlighted : highlightIndex) saleRatio[highlighted - 1] = std::max(salePercent(highlighted), percent);
+    for (const int highlighted : highlightIndex)
+        saleRatio[highlighted - 1] = std::max(salePercent(highlighted), percent);
 }
 
 std::optional<int> User::packToHighlight() const {
@@ -150,7 +141,7 @@ std::optional<int> User::packToHighlight() const {
     const int pack = kovi::getPriceIndex(max_purchase);
     if (pack < kDearestPack) return std::nullopt;
     if (pack == kSmallPack && director().random().between(1, 3) == 1) return kMiddlePack;
-    if (pack < kMiddlePack && countHighlightRepeats(pack) > kMostHighlightRepeats) return kMiddlePack;
+    if (pack < kMiddlePack && kHighlights.count(pack) > kMostHighlightRepeats) return kMiddlePack;
     return pack;
 }
 

@@ -7,6 +7,7 @@
 #include "src/UI/store/HappyHourIcon.h"
 #include "src/UI/store/TopOffDialog.h"
 #include "tests/store/Shop.h"
+#include "tests/support/Table.h"
 
 namespace valtoria {
 namespace {
@@ -23,7 +24,8 @@ TEST(FirstPurchase, AlternatesBetweenItsTwoSetsOfButtons) {
     EXPECT_EQ(game.text("price"), "Was $24.99 now $4.99");
     EXPECT_EQ(game.text("timeLabel"), "29:59");
     for (const char* name : {"biaoqian1/80", "sps", "accept"}) EXPECT_TRUE(game.shows(name)) << name;
-    for (const char* name : {"biaoqian1/90", "biaoti2", "buynow", "buynow1", "cha"}) EXPECT_FALSE(game.shows(name)) << name;
+    for (const char* name : {"biaoqian1/90", "biaoti2", "buynow", "buynow1", "cha"})
+        EXPECT_FALSE(game.shows(name)) << name;
     game.tap("reject");
     game.advance(1s);
 
@@ -50,8 +52,11 @@ TEST(FirstPurchase, TheTokenPackIsForLongHoldOutsAndBeginnersOutOfCoins) {
         bool outOfCoins;
         int level;
         const char* item;
-    } cases[] = {{1, 84h, false, 1, ".3000000.499"}, {1, 85h, false, 1, ".1000000.099"}, {2, 85h, true, 1, ".3000000.499"},
-                 {1, 1h, true, 8, ".1000000.099"},   {1, 1h, true, 9, ".3000000.499"}};
+    } cases[] = {{1, 84h, false, 1, ".3000000.499"},
+                 {1, 85h, false, 1, ".1000000.099"},
+                 {2, 85h, true, 1, ".3000000.499"},
+                 {1, 1h, true, 8, ".1000000.099"},
+                 {1, 1h, true, 9, ".3000000.499"}};
     Shop game;
     game.enterEmptyScene();
     for (const auto& each : cases) {
@@ -64,6 +69,16 @@ TEST(FirstPurchase, TheTokenPackIsForLongHoldOutsAndBeginnersOutOfCoins) {
         EXPECT_EQ(game.shows("biaoqian1/90"), offer->item.ends_with("099"));
         offer->removeFromParent();
     }
+}
+
+TEST(FirstPurchase, IsOfferedWhenTheCoinsRunOut) {
+    Table game{themeId::Long, {.batchSize = 1}};
+    User::getInstance().setCoins(0);
+    game.tapWhenReady("spin");
+    game.await<FirstPurchaseDialog>();
+    game.advance(1s);
+    game.shot("first-purchase-out-of-coins");
+    EXPECT_EQ(game.text("price"), "Was $9.99 now $0.99");
 }
 
 TEST(TopOff, RaisesTheSalePercentByTwoRungs) {
@@ -106,7 +121,8 @@ TEST(TopOff, SellsWhatItShowsAndLastsAMinute) {
         game.enterAs({{"max_purchase", 99.99}, {"sale_name", sale}});
         game.open<TopOffDialog>();
         game.shot("top-off-" + sale);
-        for (const char* text : {"150%", "125,000,000", "$99.99", "00:01:00"}) EXPECT_TRUE(game.showsText(text)) << text;
+        for (const char* text : {"150%", "125,000,000", "$99.99", "00:01:00"})
+            EXPECT_TRUE(game.showsText(text)) << text;
         game.pay("Button_1");
         game.expectGained(125'000'000);
 

@@ -23,7 +23,7 @@ class Purchase : public testing::TestWithParam<Platform> {
 protected:
     Purchase() {
         game.enterLobby();
-        game.await("welcome");
+        game.await("welcome");  // which would take the place of a waiting mega bonus
         restart();
     }
 
@@ -53,7 +53,8 @@ protected:
     }
 
     const std::string command = GetParam().command;
-    Shop game{{.target = GetParam().target, .configure = [](Config& config) { config.platform = GetParam().platform; }}};
+    Shop game{
+        {.target = GetParam().target, .configure = [](Config& config) { config.platform = GetParam().platform; }}};
 };
 
 INSTANTIATE_TEST_SUITE_P(On, Purchase,

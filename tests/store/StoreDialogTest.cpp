@@ -78,7 +78,9 @@ TEST(StoreDialog, APurchaseAtAMachineDropsTheCachedSpins) {
     for (int spin = 0; spin < 3; ++spin) game.server.core().forceFeature("loss");
     game.spinToRest();
     game.tap("buy_btn");
-    game.tapWhenReady("anniu6");
+    game.advance(1s);
+    game.shot("store-at-machine");
+    game.tap("anniu6");
     game.tapWhenReady("sheet/confirm");
     game.advance(1s);
     game.server.forget();
