@@ -32,13 +32,14 @@ Config makeConfig(const GameOptions& options) {
 /// The player's device, which outlasts a run of the game.
 struct Game::Machine {
     explicit Machine(const GameOptions& options)
-        : config(makeConfig(options)), freshInstall(options.freshInstall), random(options.seed) {}
+        : config(makeConfig(options)), freshInstall(options.freshInstall), random(options.seed), window(options.renderer) {}
 
     const Config config;
     const bool freshInstall;
     const TempFolder dataFolder;
     native::OfflineDisk disk;
     Random random;
+    Renderer* const window;
     OffscreenRenderer renderer;
 };
 
@@ -48,7 +49,7 @@ struct Game::Run {
                     .target = machine.config.target,
                     .resourceServer = machine.config.resourceServer},
                    machine.disk, game.server, installation::resourceFolder(), game.log),
-          app({machine.renderer, game.audio, game.server.clock(), machine.random, game.log}, platform.platform(),
+          app({machine.window ? *machine.window : machine.renderer, game.audio, game.server.clock(), machine.random, game.log}, platform.platform(),
               machine.config) {}
 
     native::OfflinePlatform platform;
@@ -125,8 +126,12 @@ void Game::enterEmptyScene() {
 void Game::frame() {
     if (!std::exchange(run_->started, true)) run_->app.start(installation::folder());
     server.poll(kFrame);
-    run_->app.update(kFrame);
-    director().endFrame();
+    const auto run = [this] {
+        run_->app.update(kFrame);
+        if (machine_->window) director().draw();
+        director().endFrame();
+    };
+    aroundFrame ? aroundFrame(run) : run();
 }
 
 void Game::advance(Seconds time) {
@@ -248,6 +253,10 @@ void Game::shot(std::string_view name) {
 
 native::OfflinePlatform& Game::platform() {
     return run_->platform;
+}
+
+const std::filesystem::path& Game::dataFolder() const {
+    return machine_->dataFolder.path();
 }
 
 native::OfflineDisk& Game::disk() {

@@ -33,6 +33,8 @@ struct GameOptions {
     bool freshInstall = false;
     /// Any further change to the settings.
     std::function<void(Config&)> configure = {};
+    /// Has every frame drawn here, for measuring. Screenshots are then not to be had.
+    Renderer* renderer = nullptr;
 };
 
 /// The whole game on a virtual clock, undrawn, against the practice server. While it lives, `app()`, `director()` and
@@ -109,8 +111,12 @@ public:
 
     /// The stand-ins of this run: the services, and the downloads, which can be failed or delayed.
     native::OfflinePlatform& platform();
+    const std::filesystem::path& dataFolder() const;
     /// What outlasts a restart: preferences, database, secrets, notifications and opened addresses.
     native::OfflineDisk& disk();
+
+    /// Runs the game's share of each frame, which it is handed, so that it can be timed.
+    std::function<void(const Callback& run)> aroundFrame;
 
     RecordingLog log;
     RecordingAudio audio;

@@ -106,6 +106,13 @@ void ScriptedServer::sendTable(const Json& message) {
     if (script.ignored) return;
     if (script.answer) return receive({request.command, script.answer(request.data)});
     accept(core_.receiveLine(*connection_, message.dump(), time()));
+    countTowardsCut();
+}
+
+void ScriptedServer::countTowardsCut() {
+    if (!untilCut_ || --*untilCut_ > 0) return;
+    untilCut_.reset();
+    cut();
 }
 
 void ScriptedServer::drop() {
@@ -160,6 +167,7 @@ void ScriptedServer::accept(std::vector<server::Outgoing> outgoing) {
 }
 
 void ScriptedServer::receive(server::Message message) {
+    if (intercept) intercept(message);
     Rule& script = rule(message.command);
     for (const auto& change : script.edits) change(message.data);
     if (script.holds) return script.held.push_back(std::move(message.data));
@@ -171,6 +179,7 @@ void ScriptedServer::deliver(Event event) {
     const Json message = Json::array({event.message.command, event.message.data});
     lastReceived_[event.message.command] = std::move(event.message.data);
     handler_(event.type, message);
+    countTowardsCut();
 }
 
 }  // namespace valtoria

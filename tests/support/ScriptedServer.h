@@ -69,6 +69,12 @@ public:
     /// Breaks the connection, losing what is under way, and refuses new ones until `restore`.
     void cut();
     void restore();
+    /// Cuts the line once this many more messages have crossed it, either way.
+    void cutAfter(int messages) { untilCut_ = messages; }
+    bool isCut() const { return isCut_; }
+
+    /// Sees, and may change, whatever the server sends.
+    std::function<void(server::Message&)> intercept;
 
     // Other players
 
@@ -107,6 +113,7 @@ private:
     server::Time time() const { return server::Time{clock_.now()}; }
     void tryToConnect();
     void close();
+    void countTowardsCut();
     void accept(std::vector<server::Outgoing> outgoing);
     void receive(server::Message message);
     void deliver(Event event);
@@ -118,6 +125,7 @@ private:
     /// Set while the game is waiting for a connection.
     std::optional<engine::Seconds> untilNextTry_;
     bool isCut_ = false;
+    std::optional<int> untilCut_;
     std::deque<Event> underWay_;
     std::map<std::string, Rule> rules_;
     std::vector<server::Message> sent_;

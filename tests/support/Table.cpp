@@ -31,7 +31,8 @@ Table::Table(int themeId, GameOptions options) : Game(options), robot(*this, opt
     robot.playToRest();
 }
 
-void Table::enter() {
+void Table::enter(std::optional<int> themeId) {
+    themeId_ = themeId.value_or(themeId_);
     create<PlayScene>(themeId_)->run();
     frame();
     until([&] { return !shows<LoadingView>(); });

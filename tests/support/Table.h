@@ -63,8 +63,8 @@ public:
 
     explicit Table(int themeId, GameOptions options = defaults());
 
-    /// Opens the machine anew, and runs until the loading view has gone.
-    void enter();
+    /// Opens the machine anew, or another, and runs until the loading view has gone.
+    void enter(std::optional<int> themeId = {});
     /// Ends the game without warning, starts it again and opens the machine.
     void restartAndEnter();
 

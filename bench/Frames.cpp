@@ -1,0 +1,154 @@
+#include <malloc.h>
+
+#include <ctime>
+#include <fstream>
+#include <thread>
+
+#include "bench/Measures.h"
+#include "engine/render/DrawList.h"
+#include "tests/support/Table.h"
+
+namespace valtoria::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Milliseconds threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+Milliseconds timeOf(const Callback& run) {
+    const auto start = Clock::now();
+    run();
+    return Clock::now() - start;
+}
+
+/// "VmRSS" is the memory in use, "VmHWM" its peak.
+double megabytes(std::string_view figure) {
+    malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(figure)) return std::stod(line.substr(figure.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
+/// Draws on the window while it records, and keeps the frames.
+class Recorder final : public Renderer {
+public:
+    explicit Recorder(Renderer& window) : window_(window) {}
+
+    PixelSize outputSize() const override { return window_.outputSize(); }
+    bool preloads() const override { return window_.preloads(); }
+    void upload(Texture& texture) override { window_.upload(texture); }
+    void render(const DrawList& frame) override {
+        if (!isRecording) return;
+        window_.render(frame);
+        recorded.push_back(frame);
+    }
+
+    bool isRecording = false;
+    std::vector<DrawList> recorded;
+
+private:
+    Renderer& window_;
+};
+
+GameOptions drawnOn(Renderer& renderer) {
+    GameOptions options = Table::defaults();
+    options.renderer = &renderer;
+    return options;
+}
+
+FrameRatio measureBigWin(Renderer& window, int theme) {
+    constexpr int kFrames = 120;
+    Recorder recorder(window);
+    Table game(theme, drawnOn(recorder));
+    game.server.core().forceFeature("bigWin");
+    game.spin();
+    game.robot.onGlance = [&] {
+        if (!game.shows("winEffect") || !recorder.recorded.empty()) return;
+        // The first frame decodes the pictures that the skipped frames before it would have.
+        recorder.isRecording = true;
+        game.frame();
+        recorder.recorded.clear();
+    };
+    FrameRatio measured{theme};
+    game.aroundFrame = [&](const Callback& run) {
+        const bool counts = recorder.isRecording;
+        const Milliseconds time = timeOf(run);
+        if (counts && recorder.recorded.size() > 1) measured.frame += time / kFrames;
+        if (recorder.recorded.size() > kFrames) recorder.isRecording = false;
+    };
+    game.robot.playToRest();
+
+    for (const DrawList& frame : recorder.recorded | std::views::drop(1)) {
+        measured.bareFrame += timeOf([&] { window.render(frame); }) / kFrames;
+    }
+    return measured;
+}
+
+/// Opens each machine and spins once. Frames are paced on the way in, so that pictures load as they do for a player.
+Worst tour(Table& game, const std::vector<int>& themes) {
+    Worst worst;
+    for (const int theme : themes) {
+        game.aroundFrame = [&](const Callback& run) {
+            const auto next = Clock::now() + Game::kFrame;
+            if (const Milliseconds time = timeOf(run); time > worst.time) worst = {time, theme};
+            std::this_thread::sleep_until(next);
+        };
+        game.enter(theme);
+        game.robot.playToRest();
+        game.server.core().forceFeature("win");
+        game.spin();
+        game.aroundFrame = {};
+        game.advance(1.7s);
+        game.robot.playToRest();
+        game.back();
+        game.advance(0.5s);
+        game.server.forget();
+        game.log.text.clear();
+    }
+    return worst;
+}
+
+}  // namespace
+
+Milliseconds updateTime(const std::vector<int>& themes, int spinsEach) {
+    std::vector<Milliseconds> times;
+    for (const int theme : themes) {
+        Table game(theme, {.level = 100});
+        game.aroundFrame = [&](const Callback& run) {
+            const Milliseconds start = threadTime();
+            run();
+            times.push_back(threadTime() - start);
+        };
+        while (game.server.core().ledger().spins < spinsEach) game.spinToRest();
+    }
+    const auto percentile = times.begin() + std::ssize(times) * 99 / 100;
+    std::ranges::nth_element(times, percentile);
+    return *percentile;
+}
+
+FrameRatio frameRatio(Renderer& window, const std::vector<int>& themes) {
+    FrameRatio busiest;
+    for (const int theme : themes) {
+        if (const FrameRatio measured = measureBigWin(window, theme); measured.frame > busiest.frame) busiest = measured;
+    }
+    return busiest;
+}
+
+Tours tourTwice(Renderer& window, const std::vector<int>& themes) {
+    window.render({});
+    const double bare = megabytes("VmHWM");
+    Table game(themes.front(), drawnOn(window));
+
+    const Worst entry = tour(game, themes);
+    const double afterFirst = megabytes("VmRSS");
+    tour(game, themes);
+    return {entry, megabytes("VmHWM") - bare, (megabytes("VmRSS") / afterFirst - 1) * 100};
+}
+
+}  // namespace valtoria::bench

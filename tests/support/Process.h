@@ -1,0 +1,29 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace valtoria {
+
+/// One of the programs beside this one, running until this object goes.
+class Process {
+public:
+    /// The first argument is the program's name.
+    explicit Process(std::vector<std::string> arguments);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    /// Kills it without warning.
+    ~Process();
+
+    /// Waits for the line of its output that starts so. Throws a Failure when the program ends first.
+    std::string awaitLine(std::string_view start);
+
+private:
+    pid_t id_ = 0;
+    std::FILE* output_ = nullptr;
+};
+
+}  // namespace valtoria
