@@ -85,7 +85,7 @@ void Hostile::replayOldMessage() {
     const auto& [command, kept] = random_.pick(seen_);
     // These start the game or the machine afresh, which would leave little else to be tried.
     const bool restarts = command == "login" || command.starts_with("enter_");
-    if (!kovi::qelt().isConnected() || (restarts && !random_.chance(0.1))) return;
+    if (!game_.server.isConnected() || (restarts && !random_.chance(0.1))) return;
     server::Message message{command, random_.pick(kept)};
     spoil(message);
     game_.server.push(message.command, std::move(message.data));

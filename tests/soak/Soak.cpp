@@ -1,7 +1,6 @@
 #include "tests/soak/Soak.h"
 
 #include "src/Controllers/play/ThemeControl.h"
-#include "src/UI/login/LoadingView.h"
 #include "src/UI/play/Footer.h"
 #include "src/UI/play/PlayScene.h"
 #include "tests/support/Failure.h"
@@ -22,16 +21,17 @@ constexpr Seconds kLateShot = 2.7s;
 Soak::Soak(int themeId, const SoakOptions& options)
     : themeId_(themeId),
       options_(options),
-      game_({.seed = options.seed, .level = kLevel}),
+      game_({.seed = options.seed, .level = kLevel, .freshInstall = options.faults}),
       robot_(game_, options.seed),
       random_(options.seed + 1) {
     game_.server.core().setUp({.coins = kPurse});
-    if (!options.shots.empty()) robot_.onGlance = [this] { takeShot(); };
+    if (options.faults) saboteur_.emplace(game_, options.seed + 2);
+    robot_.onGlance = [this] { glance(); };
 }
 
 SoakReport Soak::run() {
+    const auto start = game_.server.clock().now();
     try {
-        game_.enterLobby();
         enterMachine();
         meetFeatures();
         while (spinsPlayed() < options_.spins && report_.mismatches.empty()) playOneMove();
@@ -44,7 +44,7 @@ SoakReport Soak::run() {
     }
     report_.spins = spinsPlayed();
     report_.missing = game_.takeMissing();
-    report_.gameTime = director().now();
+    report_.gameTime = game_.server.clock().now() - start;
     return report_;
 }
 
@@ -53,9 +53,7 @@ std::int64_t Soak::spinsPlayed() {
 }
 
 void Soak::enterMachine() {
-    create<PlayScene>(themeId_)->run();
-    game_.await<LoadingView>();
-    game_.until([&] { return !game_.shows<LoadingView>(); });
+    robot_.walkTo(themeId_);
     settle();
 }
 
@@ -71,7 +69,7 @@ void Soak::meetFeatures() {
         }
     }
     feature_.clear();
-    for (int pages = 0; pages < 3 && robot_.onGlance; ++pages) {
+    for (int pages = 0; pages < 3 && !options_.shots.empty(); ++pages) {
         game_.tap(pages == 0 ? "paytable" : "tuo/right");
         game_.advance(1s);
         game_.screenshot(options_.shots / fmt::format("{:02}-paytable{}.png", themeId_, pages + 1), false);
@@ -124,13 +122,18 @@ void Soak::holdForAutoSpin() {
 
 void Soak::settle() {
     robot_.playToRest();
-    for (int glance = 0; glance < 3 && robot_.onGlance; ++glance) {
+    for (int glance = 0; glance < 3 && !options_.shots.empty(); ++glance) {
         game_.advance(0.25s);
         takeShot();
     }
-    if (const std::string difference = robot_.mismatch(); !difference.empty()) {
-        report_.mismatches.push_back(fmt::format("after spin {}: {}", spinsPlayed(), difference));
+    for (const std::string& difference : {robot_.mismatch(), saboteur_ ? saboteur_->mismatch() : ""}) {
+        if (!difference.empty()) report_.mismatches.push_back(fmt::format("after spin {}: {}", spinsPlayed(), difference));
     }
+}
+
+void Soak::glance() {
+    if (!options_.shots.empty()) takeShot();
+    if (saboteur_ && saboteur_->maybeStrike()) robot_.walkTo(themeId_);
 }
 
 std::string Soak::nameOfScreen() const {

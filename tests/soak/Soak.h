@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "tests/soak/Saboteur.h"
 #include "tests/support/Robot.h"
 
 namespace valtoria {
@@ -11,6 +12,8 @@ namespace valtoria {
 struct SoakOptions {
     int spins = 200;
     std::uint64_t seed = 1;
+    /// Breaks the connection, delays replies, fails downloads and kills the game, at seeded moments.
+    bool faults = false;
     /// Where to save a picture of each screen and feature; empty for none.
     std::filesystem::path shots;
 };
@@ -39,6 +42,7 @@ private:
     void stopEarly();
     void holdForAutoSpin();
     void settle();
+    void glance();
     void takeShot();
     std::string nameOfScreen() const;
     std::int64_t spinsPlayed();
@@ -48,6 +52,7 @@ private:
     Game game_;
     Robot robot_;
     Random random_;
+    std::optional<Saboteur> saboteur_;
     SoakReport report_;
 
     /// The feature that the server was last asked for.

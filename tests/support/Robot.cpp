@@ -3,6 +3,8 @@
 #include "src/Controllers/play/ThemeControl.h"
 #include "src/Model/Theme.h"
 #include "src/Model/User.h"
+#include "src/UI/lobby/LobbyScene.h"
+#include "src/UI/login/LoadingView.h"
 #include "src/UI/play/CollectJackpot.h"
 #include "src/UI/play/Footer.h"
 #include "src/UI/play/Header.h"
@@ -44,6 +46,33 @@ Handle<Node> Robot::cover() const {
     return swallower.get() == button.get() ? nullptr : swallower;
 }
 
+void Robot::walkTo(int themeId) {
+    const std::string tile = fmt::format("theme{}", themeId);
+    std::string_view arrow = "right";
+    game_.enterLobby();
+    for (const Seconds start = director().now(); !PlayScene::runningControl();) {
+        if (director().now() - start > kStall) throw Failure("found no way to " + tile + " (" + game_.summary() + ")");
+        game_.advance(kReadingTime);
+        if (PlayScene::runningControl()) break;
+        if (!game_.canTap("setting")) {
+            tapSomething();
+        } else if (game_.canTap(tile)) {
+            game_.tap(tile);
+            game_.frame();
+        } else if (game_.canTap(arrow)) {
+            game_.tap(arrow);
+        } else {
+            arrow = arrow == "right" ? "left" : "right";
+        }
+    }
+    game_.until([&] { return !game_.shows<LoadingView>(); });
+    // The lobby's guidance for a new player may lead elsewhere.
+    if (PlayScene::runningControl()->theme->themeid == themeId) return;
+    game_.back();
+    game_.await<LobbyScene>();
+    walkTo(themeId);
+}
+
 bool Robot::isAtRest() const {
     const auto control = PlayScene::runningControl();
     return control && !control->spinning && !control->freewin && !control->autoSpin && control->footer->isShown() &&
@@ -52,14 +81,15 @@ bool Robot::isAtRest() const {
 
 void Robot::playToRest() {
     auto spins = game_.server.core().ledger().spins;
-    Seconds spinBegan = director().now();
-    Seconds lookingSince = spinBegan;
+    Seconds now{};
+    Seconds spinBegan{};
+    Seconds lookingSince{};
     Handle<Node> lookingAt;
     // Twice in a row, because one dialog may follow another after a breath.
     for (int calmGlances = 0; calmGlances < 2; calmGlances = isAtRest() ? calmGlances + 1 : 0) {
         game_.advance(kGlance);
         if (onGlance) onGlance();
-        const Seconds now = director().now();
+        now += kGlance;
         if (const auto played = game_.server.core().ledger().spins; played != std::exchange(spins, played)) {
             spinBegan = lookingSince = now;
         }

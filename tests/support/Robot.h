@@ -4,10 +4,13 @@
 
 namespace valtoria {
 
-/// A player at a machine who knows nothing of its features, and only taps what is on the screen.
+/// A player who knows nothing of the machines' features, and only taps what is on the screen.
 class Robot {
 public:
     Robot(Game& game, std::uint64_t seed) : game_(game), random_(seed) {}
+
+    /// From the start view or the lobby: logs in, deals with the lobby's dialogs, pages to the machine and opens it.
+    void walkTo(int themeId);
 
     /// The machine waits for a paid spin, and nothing lies over its buttons.
     bool isAtRest() const;

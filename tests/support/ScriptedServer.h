@@ -71,7 +71,7 @@ public:
     void restore();
     /// Cuts the line once this many more messages have crossed it, either way.
     void cutAfter(int messages) { untilCut_ = messages; }
-    bool isCut() const { return isCut_; }
+    bool isConnected() const { return connection_.has_value(); }
 
     /// Sees, and may change, whatever the server sends.
     std::function<void(server::Message&)> intercept;
