@@ -1,8 +1,8 @@
-#include <malloc.h>
-
 #include <ctime>
 #include <fstream>
 #include <thread>
+
+#include <malloc.h>
 
 #include "bench/Measures.h"
 #include "engine/render/DrawList.h"
@@ -135,7 +135,8 @@ Milliseconds updateTime(const std::vector<int>& themes, int spinsEach) {
 FrameRatio frameRatio(Renderer& window, const std::vector<int>& themes) {
     FrameRatio busiest;
     for (const int theme : themes) {
-        if (const FrameRatio measured = measureBigWin(window, theme); measured.frame > busiest.frame) busiest = measured;
+        if (const FrameRatio measured = measureBigWin(window, theme); measured.frame > busiest.frame)
+            busiest = measured;
     }
     return busiest;
 }

@@ -14,8 +14,8 @@ namespace valtoria::bench {
 
 Milliseconds startTime() {
     const TempFolder folder;
-    Process server({"valtoria-server", "--data", folder.path() / "server", "--resources", installation::folder() / "www",
-                    "--port", "0", "--http-port", "0"});
+    Process server({"valtoria-server", "--data", folder.path() / "server", "--resources",
+                    installation::folder() / "www", "--port", "0", "--http-port", "0"});
     int gamePort = 0, httpPort = 0;
     if (std::sscanf(server.awaitLine("listening").c_str(), "listening game=%d http=%d", &gamePort, &httpPort) != 2) {
         throw Failure("the server named no ports");
@@ -25,7 +25,8 @@ Milliseconds startTime() {
     std::array<Milliseconds, 4> times;
     for (Milliseconds& time : times) {
         const auto start = std::chrono::steady_clock::now();
-        Process game({"valtoria-bench", "--until-lobby", folder.path(), std::to_string(gamePort), std::to_string(httpPort)});
+        Process game(
+            {"valtoria-bench", "--until-lobby", folder.path(), std::to_string(gamePort), std::to_string(httpPort)});
         game.awaitLine("lobby");
         time = std::chrono::steady_clock::now() - start;
         game.awaitLine("done");

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
                busiest.bareFrame.count());
     const auto updateTime = bench::updateTime(themes, spins);
 
-    fmt::print("frame_ratio={:.2f} update_ms={:.3f} entry_ms={:.0f} start_ms={:.0f} extra_mb={:.0f} growth_pct={:.1f}\n",
-               busiest.frame / busiest.bareFrame, updateTime.count(), tours.entry.time.count(), startTime.count(),
-               tours.extraMegabytes, tours.growthPercent);
+    fmt::print(
+        "frame_ratio={:.2f} update_ms={:.3f} entry_ms={:.0f} start_ms={:.0f} extra_mb={:.0f} growth_pct={:.1f}\n",
+        busiest.frame / busiest.bareFrame, updateTime.count(), tours.entry.time.count(), startTime.count(),
+        tours.extraMegabytes, tours.growthPercent);
 }

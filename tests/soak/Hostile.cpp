@@ -2,6 +2,7 @@
 
 #include "src/Controllers/play/ThemeControl.h"
 #include "src/Model/Theme.h"
+#include "src/UI/common/ExitDialog.h"
 #include "src/UI/lobby/LobbyScene.h"
 #include "src/UI/play/PlayScene.h"
 #include "tests/support/Failure.h"
@@ -12,12 +13,33 @@ namespace {
 constexpr std::size_t kMessagesKept = 8;
 constexpr std::string_view kEscape = "../../../escaped";
 
-
 Json oddValue(Random& random) {
-    const Json values = Json::array({nullptr, true, false, 0, -1, 1, 7, 101, 999'999, -999'999, 999'999'999'999'999,
-                                     -999'999'999'999'999, 9'223'372'036'854'775'807, 0.5, 1e300, "", "x", "%s{}", "\xc3\xa9\n",
-                                     kEscape, "http://127.0.0.1/../x", std::string(5000, 'w'), Json::array(), Json::object(),
-                                     Json::array({Json::array()}), Json::array({-1, 99})});
+    const Json values = Json::array({nullptr,
+                                     true,
+                                     false,
+                                     0,
+                                     -1,
+                                     1,
+                                     7,
+                                     101,
+                                     999'999,
+                                     -999'999,
+                                     999'999'999'999'999,
+                                     -999'999'999'999'999,
+                                     9'223'372'036'854'775'807,
+                                     0.5,
+                                     1e300,
+                                     "",
+                                     "x",
+                                     "%s{}",
+                                     "\xc3\xa9\n",
+                                     kEscape,
+                                     "http://127.0.0.1/../x",
+                                     std::string(5000, 'w'),
+                                     Json::array(),
+                                     Json::object(),
+                                     Json::array({Json::array()}),
+                                     Json::array({-1, 99})});
     return random.pick(values);
 }
 
@@ -122,7 +144,7 @@ void Hostile::recover() {
         game_.server.restore();
     }
     game_.advance(3s);
-    while (game_.shows("sheet")) game_.back();
+    while (game_.shows("sheet") || game_.shows<ExitDialog>()) game_.back();
     game_.enterLobby();
     create<PlayScene>(themeId_)->run();
     game_.advance(3s);

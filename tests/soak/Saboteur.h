@@ -11,7 +11,8 @@ class Saboteur {
 public:
     Saboteur(Game& game, std::uint64_t seed);
 
-    /// To be called a few times a second; now and then it strikes. True when that has thrown the player out of the machine.
+    /// To be called a few times a second; now and then it strikes. True when that has thrown the player out of the
+    /// machine.
     bool maybeStrike();
 
     /// At rest: whether the ledger holds just the spins that were shown, and no unpaid game. Empty if so.

@@ -127,7 +127,8 @@ void Soak::settle() {
         takeShot();
     }
     for (const std::string& difference : {robot_.mismatch(), saboteur_ ? saboteur_->mismatch() : ""}) {
-        if (!difference.empty()) report_.mismatches.push_back(fmt::format("after spin {}: {}", spinsPlayed(), difference));
+        if (!difference.empty())
+            report_.mismatches.push_back(fmt::format("after spin {}: {}", spinsPlayed(), difference));
     }
 }
 

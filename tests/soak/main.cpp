@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     arguments.add_option("--spins", options.spins, "Spins on each machine")->capture_default_str();
     arguments.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
     arguments.add_option("--shots", options.shots, "Save a picture of each screen and feature in this folder");
-    arguments.add_flag("--faults", options.faults, "Break the connection, fail downloads and kill the game now and then");
+    arguments.add_flag("--faults", options.faults,
+                       "Break the connection, fail downloads and kill the game now and then");
     arguments.add_option("--hostile", mutations, "In place of the soak: play against this many spoiled replies");
     CLI11_PARSE(arguments, argc, argv);
 

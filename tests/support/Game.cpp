@@ -32,7 +32,10 @@ Config makeConfig(const GameOptions& options) {
 /// The player's device, which outlasts a run of the game.
 struct Game::Machine {
     explicit Machine(const GameOptions& options)
-        : config(makeConfig(options)), freshInstall(options.freshInstall), random(options.seed), window(options.renderer) {}
+        : config(makeConfig(options)),
+          freshInstall(options.freshInstall),
+          random(options.seed),
+          window(options.renderer) {}
 
     const Config config;
     const bool freshInstall;
@@ -49,8 +52,9 @@ struct Game::Run {
                     .target = machine.config.target,
                     .resourceServer = machine.config.resourceServer},
                    machine.disk, game.server, installation::resourceFolder(), game.log),
-          app({machine.window ? *machine.window : machine.renderer, game.audio, game.server.clock(), machine.random, game.log}, platform.platform(),
-              machine.config) {}
+          app({machine.window ? *machine.window : machine.renderer, game.audio, game.server.clock(), machine.random,
+               game.log},
+              platform.platform(), machine.config) {}
 
     native::OfflinePlatform platform;
     App app;

@@ -15,7 +15,7 @@
 namespace native {
 class OfflinePlatform;
 struct OfflineDisk;
-}
+}  // namespace native
 
 namespace valtoria {
 

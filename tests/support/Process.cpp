@@ -1,11 +1,11 @@
 #include "tests/support/Process.h"
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "tests/support/Failure.h"
 #include "tests/support/Installation.h"

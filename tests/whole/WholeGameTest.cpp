@@ -10,7 +10,8 @@ namespace valtoria {
 namespace {
 
 TEST(WholeGame, EveryEditionPlaysOnEveryPlatform) {
-    for (const auto package : {std::string_view("com.kovistudio.zyp"), Config::kVideoPackage, Config::kReducedPackage}) {
+    for (const auto package :
+         {std::string_view("com.kovistudio.zyp"), Config::kVideoPackage, Config::kReducedPackage}) {
         for (const auto target : {native::Target::desktop, native::Target::android, native::Target::wp8}) {
             SCOPED_TRACE(fmt::format("{} on target {}", package, static_cast<int>(target)));
             Game game({.target = target, .package = std::string(package), .freshInstall = true});
@@ -30,7 +31,8 @@ TEST(WholeGame, EachRegistryBuildsTheMachinesThatItsLobbyLists) {
         Game game({.package = std::string(package)});
         game.enterLobby();
         std::size_t playable = 0;
-        for (const Json& entry : game.server.lastReceived("enter_lobby")["theme_info"]) {
+        const Json lobby = game.server.lastReceived("enter_lobby");
+        for (const Json& entry : lobby["theme_info"]) {
             const int id = entry["theme_id"];
             if (id == 12 || id == 24) continue;
             ASSERT_TRUE(THEME_LIST(id)) << id;
@@ -93,8 +95,8 @@ private:
         if (!std::exchange(hasPaid_, true)) {
             game.tap("buy_btn");
             game.tapWhenReady("anniu6");
-            game.tapWhenReady("sheet/confirm");
             bought = 180'000;
+            game.tapWhenReady("sheet/confirm");
             robot.playToRest();
         }
         while (game.server.core().queuedResults() > 0) {
