@@ -36,7 +36,7 @@ Picture slider() {
 }
 
 Picture starBackground() {
-    Picture ground = brush::well({70, 22}, color::kNight, 11);
+    Picture ground = brush::well({70, 20}, color::kNight, 10);
     for (const int side : {-1, 0, 1}) {
         ground.fill(shape::star(ground.center() + Point{side * 19, -0.5}, 8), color::kLilac.alpha(0.22));
     }
@@ -61,8 +61,8 @@ Picture levelStrip() {
 }
 
 Picture openToAll() {
-    Picture band = brush::plate({112, 20}, color::kGreen, 6);
-    return band.draw(brush::text("OPEN TO ALL", style::caption(13).fit(100))).shadowed(2);
+    Picture band = brush::plate({112, 16}, color::kGreen, 6);
+    return band.draw(brush::text("OPEN TO ALL", style::caption(12).fit(100))).shadowed(2);
 }
 
 Picture comingSoon(std::string_view glyph, Color base) {
@@ -89,7 +89,7 @@ void paintLobby(Studio& studio) {
     folder.save("slider.png", slider());
     folder.save("slider2.png", slider().toned(color::kViolet).faded(0.5));
     folder.save("starbg.png", starBackground());
-    for (int star = 1; star <= 3; ++star) folder.save(fmt::format("star{}.png", star), brush::star(19));
+    for (int star = 1; star <= 3; ++star) folder.save(fmt::format("star{}.png", star), brush::star(18));
     folder.save("lock.png", brush::pictogram("🔒", 26));
     folder.save("level.png", levelStrip());
     folder.save("loading.png", spinner());

@@ -45,6 +45,7 @@ TEST(ThemeList, OrdersByNumericKeyAndRepeatsFeaturedThemesForWhoeverHasPlayed) {
         listThemes(game, list);
         game.arrive();
         game.takeMissing();
+        game.shot(experience > 0 ? "lobby-featured" : "lobby-locked");
         const bool played = experience > 0;
         EXPECT_EQ(themes().themeIDs, played ? std::vector({12, kLong, 12, 24}) : std::vector({kLong, 12, 24}));
         EXPECT_THAT(themes().unlockThemeIDS, ElementsAre(12, 24));

@@ -13,11 +13,11 @@ namespace valtoria {
 namespace {
 
 constexpr Size kPageSize{kDesignSize.width, 300};
-constexpr float kPageBottom = 86;
+constexpr float kPageBottom = 83;
 constexpr float kBounceOffset = 200;
 constexpr float kScrollThreshold = 40;
 
-constexpr Vec2 kTilePitch{150, 159};
+constexpr Vec2 kTilePitch{150, 164};
 constexpr float kFirstColumnX =
     (kPageSize.width - (LOBBY_THEME_COLUMN - 1) * kTilePitch.x - LobbyTheme::kSize.width) / 2;
 

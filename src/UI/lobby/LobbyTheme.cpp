@@ -14,11 +14,11 @@ namespace valtoria {
 namespace {
 
 constexpr Vec2 kMiddle = LobbyTheme::kSize.center();
-constexpr Vec2 kStarsPlace{kMiddle.x, 2};
+constexpr Vec2 kStarsPlace{kMiddle.x, -1};
 constexpr Vec2 kLockPlace{10, 12};
 constexpr Vec2 kJackpotPlace{kMiddle.x, 133};
 constexpr Vec2 kJackpotAmountOffset{0, -6};
-constexpr Vec2 kRibbonPlace{kMiddle.x, 15};
+constexpr Vec2 kRibbonPlace{kMiddle.x, 16};
 constexpr Vec2 kHighLimitPlace{118, 86};
 
 constexpr int kStars = 3;
