@@ -161,7 +161,8 @@ void LobbyFooterControl::setSpecialBaseBonus(std::optional<Coins> amount) {
 
 void LobbyFooterControl::handleVideo() {
     if (!ui) return;
-    countdown_&& ADSControl::getInstance().isVideoReady() ? ui->showVideo() : ui->hideVideo();
+    const bool offered = countdown_ && ADSControl::getInstance().isVideoReady();
+    offered ? ui->showVideo() : ui->hideVideo();
 }
 
 void LobbyFooterControl::showGiftNumber(std::optional<int> count) {
