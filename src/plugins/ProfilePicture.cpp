@@ -1,0 +1,21 @@
+#include "src/plugins/ProfilePicture.h"
+
+#include "src/App.h"
+#include "src/Common/Config.h"
+#include "src/Common/PercentEncoding.h"
+#include "src/Common/Zips.h"
+
+namespace valtoria {
+
+std::string profilePictureAddress(std::string_view socialId) {
+    constexpr std::string_view kPlaceOfId = "{id}";
+    std::string address = app().config().setting("profilePictureAddress");
+    if (address.empty()) address = kovi::resourceServer() + "friends/{id}.png";
+
+    const std::size_t place = address.find(kPlaceOfId);
+    const bool isWebAddress = address.starts_with("http://") || address.starts_with("https://");
+    if (socialId.empty() || place == std::string::npos || !isWebAddress) return {};
+    return address.replace(place, kPlaceOfId.size(), percentEncoded(socialId));
+}
+
+}  // namespace valtoria
