@@ -1,0 +1,19 @@
+#include "src/Themes/kit/Dressing.h"
+
+#include "src/Model/Theme.h"
+#include "src/UI/play/SpinLayer.h"
+
+namespace valtoria {
+
+void dressSides(Theme& theme, bool free) {
+    theme.left->setPicture(theme.getPic(free ? "back_left_f.png" : "back_left.png"));
+    theme.right->setPicture(theme.getPic(free ? "back_right_f.png" : "back_right.png"));
+}
+
+void dressSeparators(Theme& theme, bool free) {
+    for (const auto& [reel, separator] : theme.spinLayer->sepLines) {
+        separator->setPicture(theme.getPic(free ? "sep_f.png" : "sep.png"));
+    }
+}
+
+}  // namespace valtoria
