@@ -7,7 +7,13 @@ namespace valtoria {
 
 // clang-format off
 constexpr std::pair<int, ThemeFactory> kMachines[] = {
+    {8, makeTheme<class ThemeAladdin>},
     {10, makeTheme<class ThemeLong>},
+    {20, makeTheme<class ThemeIndia>},
+    {26, makeTheme<class ThemeHawaii>},
+    {31, makeTheme<class ThemePirates>},
+    {32, makeTheme<class ThemeEclipse>},
+    {34, makeTheme<class ThemeFrog>},
 };
 // clang-format on
 

@@ -1,0 +1,65 @@
+// Pirates: scatters come in runs of three and count cell by cell; free spins light up the sides.
+
+#include "engine/effects/GridNode.h"
+#include "src/Themes/kit/Dressing.h"
+#include "src/Themes/kit/ShapedTheme.h"
+
+namespace valtoria {
+namespace {
+
+const ThemeInfo kInfo{
+    .id = 31,
+    .symbols = 11,
+    .lines = 50,
+    .specialKeys = {kWild, kScatter, kDiamond},
+    .big_pic = {0, 1, 2},
+    .orbitSet = {},
+    .scan = {.allScatterRows = true},
+    .anticipation = Anticipate::afterScatterCells(4),
+};
+
+const ThemeRules kRules{
+    .placement = {.bans = {{{kWild}, {1}, kUnlessResult}}},
+    .normalKeys = std::pair{3, 10},
+    .oversize = {.belowItemZ = 2},
+    .scatterNotify = {FrameSet{"scatter_notify/{}.png", 18}, Neighbours::aboveAndBelow},
+    .scatterWin = {FrameSet{"scatter/{}.png", 36}, Neighbours::aboveAndBelow},
+    .wild = {FrameSet{"wild/{}.png", 36}, Neighbours::aboveAndBelow},
+    .resumesWithoutBoard = true,
+};
+
+const StripShape kShape{.runs = {.keys = {kScatter}}, .oneIn = 4};
+
+const FrameSet kSideLight{"back_action/{}.png", 18};
+/// From the middle of the screen to the right-hand light.
+constexpr Vec2 kSideLightOffset{300, 15};
+
+}  // namespace
+
+class ThemePirates : public ShapedTheme {
+public:
+    void ctor() { ShapedTheme::ctor(kInfo, kRules, kShape); }
+
+protected:
+    void showFreeBack() override {
+        dressSeparators(*this, true);
+        dressSides(*this, true);
+        for (const float side : {-1.f, 1.f}) {
+            const Vec2 position = kDesignCenter + Vec2{side * kSideLightOffset.x, kSideLightOffset.y};
+            const auto light = asDressing(
+                addFrameAnimation(*shakyNode, kSideLight, position, {.ending = Ending::loop, .blend = Blend::add})
+                    .node);
+            light->setName("sideLight");
+            light->setScale(-side, 1);
+        }
+    }
+
+    void hideFreeBack() override {
+        dressSeparators(*this, false);
+        dressSides(*this, false);
+    }
+};
+
+template Handle<Theme> makeTheme<ThemePirates>();
+
+}  // namespace valtoria
