@@ -172,6 +172,7 @@ void LobbyFooterControl::showGiftNumber(std::optional<int> count) {
 
 void LobbyFooterControl::tournament() {
     if (app().config().isReducedEdition()) return create<StoreDialog>()->show();
+    create<TourLobbyScene>()->run();
 }
 
 void LobbyFooterControl::leaderboard() {}

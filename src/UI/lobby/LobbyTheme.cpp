@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/files/Files.h"
-#include "engine/scene/ClipNode.h"
 #include "engine/scene/Director.h"
 #include "src/Common/Fonts.h"
 #include "src/Common/NodeTools.h"
 #include "src/Controllers/lobby/LobbyThemeControl.h"
 #include "src/Controllers/play/JackpotControl.h"
+#include "src/UI/lobby/NeedLevelBadge.h"
 
 namespace valtoria {
 namespace {
@@ -27,11 +27,6 @@ constexpr float kLockScale = 1.2F;
 constexpr float kPressedScale = 0.95F;
 /// A touch that ends this far from where it began was a drag.
 constexpr float kTapReach = 30;
-
-constexpr const char* kLevelWindow = "level_up_clipping_node";
-constexpr Size kLevelWindowSize{LobbyTheme::kSize.width, 29};
-constexpr Vec2 kLevelRise{0, 32};
-constexpr Vec2 kLevelNumberPlace{104, 14.5F};
 
 std::string art(std::string_view name) {
     return fmt::format("lobby/main/{}.png", name);
@@ -134,13 +129,7 @@ void LobbyTheme::initEvent() {
 }
 
 void LobbyTheme::showNeedLevel(int level) {
-    if (find(kLevelWindow)) return;
-    const auto window = add(create<ClipNode>(kLevelWindowSize), 1);
-    window->setName(kLevelWindow);
-    const auto strip = addArt(*window, "level", kLevelWindowSize.center() - kLevelRise);
-    strip->add(FONTS::create(8, std::to_string(level)), kLevelNumberPlace);
-    strip->runAction(act::sequence({act::moveBy(0.4s, kLevelRise), act::delay(2s), act::moveBy(0.2s, -kLevelRise),
-                                    act::call([this] { removeChild(kLevelWindow); })}));
+    showNeedLevelBadge(*this, level);
 }
 
 void LobbyTheme::startDownload() {

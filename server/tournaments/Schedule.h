@@ -1,0 +1,18 @@
+#pragma once
+
+#include "server/tournaments/Tournament.h"
+
+namespace server {
+
+class Server;
+
+/// Opens the tournaments that are due, and gives the ids of all that are running.
+std::vector<std::int64_t> runningTournaments(Server& server);
+
+/// Running or ended. Throws `Refused` when there never was one of this id.
+const Tournament& tournamentOf(Server& server, std::int64_t id);
+
+/// For tests and the robot player: starts one on any machine, open to every level and listed first. Gives its id.
+std::int64_t startTournament(Server& server, int machine, std::chrono::seconds length);
+
+}  // namespace server
