@@ -106,4 +106,9 @@ std::int64_t startTournament(Server& server, int machine, std::chrono::seconds l
     return id;
 }
 
+void setTournamentTimeLeft(Server& server, std::int64_t id, std::chrono::seconds left) {
+    server.store().edit<Tournament>(kWorld, std::to_string(id)).end = server.now() + left;
+    server.store().save();
+}
+
 }  // namespace server

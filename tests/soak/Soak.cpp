@@ -1,5 +1,6 @@
 #include "tests/soak/Soak.h"
 
+#include "server/tournaments/Schedule.h"
 #include "src/Controllers/play/ThemeControl.h"
 #include "src/UI/play/Footer.h"
 #include "src/UI/play/PlayScene.h"
@@ -15,6 +16,14 @@ constexpr Coins kPurse = 9'000'000'000;
 constexpr Seconds kDialogShot = 1.45s;
 constexpr Seconds kEarlyShot = 0.7s;
 constexpr Seconds kLateShot = 2.7s;
+/// Longer than the robot needs; it has the end brought forward once it is done.
+constexpr auto kTournamentTime = 3h;
+constexpr auto kLastSeconds = 15s;
+
+/// A tournament has no diamonds, no progressive jackpot and no meter.
+bool occursInTournament(std::string_view feature) {
+    return feature != "diamonds" && feature != "jackpot" && !feature.starts_with("meter");
+}
 
 }  // namespace
 
@@ -35,6 +44,7 @@ SoakReport Soak::run() {
         enterMachine();
         meetFeatures();
         while (spinsPlayed() < options_.spins && report_.mismatches.empty()) playOneMove();
+        if (report_.mismatches.empty()) playTournament();
     } catch (const std::exception& error) {
         report_.stalls.emplace_back(error.what());
     }
@@ -53,20 +63,19 @@ std::int64_t Soak::spinsPlayed() {
 }
 
 void Soak::enterMachine() {
-    robot_.walkTo(themeId_);
+    walkBack();
     settle();
+}
+
+void Soak::walkBack() {
+    tournament_ ? robot_.walkToTournament(*tournament_) : robot_.walkTo(themeId_);
 }
 
 void Soak::meetFeatures() {
     for (const std::string& feature : game_.server.core().features(themeId_)) {
         // Changing the bet drops the cached results, which would come first.
         game_.tap("bet");
-        game_.server.core().forceFeature(feature);
-        feature_ = feature;
-        while (game_.server.core().queuedResults() > 0 && report_.mismatches.empty()) {
-            game_.tap("spin");
-            settle();
-        }
+        meetFeature(feature);
     }
     feature_.clear();
     for (int pages = 0; pages < 3 && !options_.shots.empty(); ++pages) {
@@ -75,6 +84,30 @@ void Soak::meetFeatures() {
         game_.screenshot(options_.shots / fmt::format("{:02}-paytable{}.png", themeId_, pages + 1), false);
     }
     settle();
+}
+
+void Soak::meetFeature(const std::string& feature) {
+    game_.server.core().forceFeature(feature);
+    feature_ = feature;
+    while (game_.server.core().queuedResults() > 0 && report_.mismatches.empty()) {
+        game_.tap("spin");
+        settle();
+    }
+}
+
+void Soak::playTournament() {
+    server::Core& core = game_.server.core();
+    tournament_ = server::startTournament(core.server(), themeId_, kTournamentTime);
+    game_.back();
+    game_.advance(1s);
+    enterMachine();
+    for (const std::string& feature : core.features(themeId_)) {
+        if (occursInTournament(feature) && report_.mismatches.empty()) meetFeature(feature);
+    }
+    if (!report_.mismatches.empty()) return;
+    server::setTournamentTimeLeft(core.server(), *tournament_, kLastSeconds);
+    robot_.sitOutTournament();
+    compare();
 }
 
 void Soak::playOneMove() {
@@ -126,19 +159,24 @@ void Soak::settle() {
         game_.advance(0.25s);
         takeShot();
     }
+    compare();
+}
+
+void Soak::compare() {
     for (const std::string& difference : {robot_.mismatch(), saboteur_ ? saboteur_->mismatch() : ""}) {
         if (!difference.empty())
-            report_.mismatches.push_back(fmt::format("after spin {}: {}", spinsPlayed(), difference));
+            report_.mismatches.push_back(fmt::format("after spin {}{}: {}", spinsPlayed(), tournament_ ? ", in a tournament" : "", difference));
     }
 }
 
 void Soak::glance() {
     if (!options_.shots.empty()) takeShot();
-    if (saboteur_ && saboteur_->maybeStrike()) robot_.walkTo(themeId_);
+    if (saboteur_ && saboteur_->maybeStrike()) walkBack();
 }
 
 std::string Soak::nameOfScreen() const {
     const auto control = PlayScene::runningControl();
+    if (tournament_) return control && control->hasLanded() && !robot_.cover() ? "tournament" : "";
     const char* mode = control && control->freewin ? "-free" : "";
     if (const auto cover = robot_.cover()) {
         const auto dialog = cover.as<CCSNode>();

@@ -28,7 +28,8 @@ struct SoakReport {
     Seconds gameTime{};
 };
 
-/// One visit of the robot to one machine: it has the server show it every feature once, and then plays at random.
+/// One visit of the robot to one machine: it has the server show it every feature once, plays at random,
+/// and then meets the features again in a tournament.
 class Soak {
 public:
     Soak(int themeId, const SoakOptions& options);
@@ -38,10 +39,14 @@ public:
 private:
     void enterMachine();
     void meetFeatures();
+    void meetFeature(const std::string& feature);
+    void playTournament();
+    void walkBack();
     void playOneMove();
     void stopEarly();
     void holdForAutoSpin();
     void settle();
+    void compare();
     void glance();
     void takeShot();
     std::string nameOfScreen() const;
@@ -55,6 +60,8 @@ private:
     std::optional<Saboteur> saboteur_;
     SoakReport report_;
 
+    /// The one that the robot plays in, if any.
+    std::optional<std::int64_t> tournament_;
     /// The feature that the server was last asked for.
     std::string feature_;
     std::string screen_;

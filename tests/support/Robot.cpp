@@ -1,6 +1,7 @@
 #include "tests/support/Robot.h"
 
-#include "src/Controllers/play/ThemeControl.h"
+#include "server/tournaments/Schedule.h"
+#include "src/Controllers/tournament/TournamentControl.h"
 #include "src/Model/Theme.h"
 #include "src/Model/User.h"
 #include "src/UI/lobby/LobbyScene.h"
@@ -10,6 +11,8 @@
 #include "src/UI/play/Header.h"
 #include "src/UI/play/PlayScene.h"
 #include "src/UI/play/Star.h"
+#include "src/UI/tournament/TourLobbyScene.h"
+#include "src/UI/tournament/TourPanel.h"
 #include "tests/support/Failure.h"
 
 namespace valtoria {
@@ -32,6 +35,7 @@ bool leadsOn(const Node& button) {
 bool isFurniture(Handle<Node> node) {
     for (; node; node = node->parent()) {
         if (node.as<Header>() || node.as<Footer>() || node.as<Star>() || node.as<CollectJackpot>()) return true;
+        if (node.as<TourPanel>()) return true;
     }
     return false;
 }
@@ -46,31 +50,56 @@ Handle<Node> Robot::cover() const {
     return swallower.get() == button.get() ? nullptr : swallower;
 }
 
-void Robot::walkTo(int themeId) {
-    const std::string tile = fmt::format("theme{}", themeId);
-    std::string_view arrow = "right";
+void Robot::walk(const std::string& goal, const Callback& step) {
     game_.enterLobby();
     for (const Seconds start = director().now(); !PlayScene::runningControl();) {
-        if (director().now() - start > kStall) throw Failure("found no way to " + tile + " (" + game_.summary() + ")");
+        if (director().now() - start > kStall) throw Failure("found no way to " + goal + " (" + game_.summary() + ")");
         game_.advance(kReadingTime);
         if (PlayScene::runningControl()) break;
         if (!game_.canTap("setting")) {
             tapSomething();
-        } else if (game_.canTap(tile)) {
-            game_.tap(tile);
+        } else if (game_.canTap(goal)) {
+            game_.tap(goal);
             game_.frame();
-        } else if (game_.canTap(arrow)) {
-            game_.tap(arrow);
         } else {
-            arrow = arrow == "right" ? "left" : "right";
+            step();
         }
     }
     game_.until([&] { return !game_.shows<LoadingView>(); });
+}
+
+void Robot::walkTo(int themeId) {
+    std::string_view arrow = "right";
+    walk(fmt::format("theme{}", themeId), [&] {
+        if (game_.canTap(arrow)) return game_.tap(arrow);
+        arrow = arrow == "right" ? "left" : "right";
+    });
     // The lobby's guidance for a new player may lead elsewhere.
     if (PlayScene::runningControl()->theme->themeid == themeId) return;
     game_.back();
     game_.await<LobbyScene>();
     walkTo(themeId);
+}
+
+void Robot::walkToTournament(std::int64_t id) {
+    walk(fmt::format("tournament{}", id), [&] {
+        if (game_.canTap("tournaments")) game_.tap("tournaments");
+    });
+    if (PlayScene::runningControl()->tournament_id == id) return;
+    game_.back();
+    game_.await<LobbyScene>();
+    walkToTournament(id);
+}
+
+void Robot::sitOutTournament() {
+    const Seconds start = director().now();
+    for (Seconds calm{}; calm < kPatience;) {
+        if (director().now() - start > kStall) throw Failure("the tournament never ended (" + game_.summary() + ")");
+        game_.advance(kReadingTime);
+        const bool isCovered = !game_.canTap("setting");
+        if (isCovered) tapSomething();
+        calm = !isCovered && game_.shows<TourLobbyScene>() ? calm + kReadingTime : 0s;
+    }
 }
 
 bool Robot::isAtRest() const {
@@ -118,8 +147,18 @@ std::string Robot::mismatch() const {
     if (user.exp != ledger.experience)
         return fmt::format("{} experience, the ledger has {}", user.exp, ledger.experience);
 
+    const auto control = PlayScene::runningControl();
+    if (!control) return {};
+    if (const auto tournament = control.as<TournamentControl>()) {
+        const auto& record = server::tournamentOf(game_.server.core().server(), *control->tournament_id);
+        const server::Entrant* entrant = record.find(ledger.account);
+        const int stars = entrant ? entrant->stars : 0;
+        if (tournament->tournament_stars != stars)
+            return fmt::format("{} stars, the server has {}", tournament->tournament_stars, stars);
+    }
+
     // After free spins the reels show the board that opened the run.
-    const Theme& theme = *PlayScene::runningControl()->theme;
+    const Theme& theme = *control->theme;
     if (theme.board().empty() || theme.result()->is_free_spin_collected) return {};
     for (int reel = 1; reel <= theme.col; ++reel) {
         for (int row = 1; row <= theme.row; ++row) {

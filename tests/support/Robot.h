@@ -11,6 +11,10 @@ public:
 
     /// From the start view or the lobby: logs in, deals with the lobby's dialogs, pages to the machine and opens it.
     void walkTo(int themeId);
+    /// The same to a running tournament, by way of the tournament lobby.
+    void walkToTournament(std::int64_t id);
+    /// In a tournament that is about to end: waits for that, leaves for the tournament lobby and claims what it is paid.
+    void sitOutTournament();
 
     /// The machine waits for a paid spin, and nothing lies over its buttons.
     bool isAtRest() const;
@@ -18,7 +22,7 @@ public:
     /// Closes dialogs, picks and waits until the machine is at rest. Throws a Failure when the game stalls.
     void playToRest();
 
-    /// At rest: how the balance, the experience or the reels differ from what the server says; empty if they agree.
+    /// At rest: how the balance, the experience, a tournament's stars or the reels differ from what the server says; empty if they agree.
     std::string mismatch() const;
 
     /// The dialog or screen that takes the touches meant for the spin button, if any.
@@ -29,6 +33,8 @@ public:
 
 private:
     void tapSomething();
+    /// Outside a machine: closes dialogs, and takes a step whenever there is none, until a machine is open.
+    void walk(const std::string& goal, const Callback& step);
 
     Game& game_;
     Random random_;

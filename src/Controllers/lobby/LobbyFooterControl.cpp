@@ -14,6 +14,7 @@
 #include "src/Network/Socket.h"
 #include "src/UI/lobby/LobbyFooter.h"
 #include "src/UI/store/StoreDialog.h"
+#include "src/UI/tournament/TourLobbyScene.h"
 #include "src/config/EarlyBird.h"
 
 namespace valtoria {
