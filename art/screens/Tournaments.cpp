@@ -51,8 +51,9 @@ Picture historyRow() {
 void paintTables(const Folder& folder) {
     Picture ground({kRow.width, 4 * kRow.height});
     folder.save("table.png", ground.fill(shape::box(ground.box(), 12), kInk.alpha(0.6)));
-    folder.save("cell1.png",
-                headings({{"GAME", 52}, {"LINES X BET", 165}, {"PLAYERS", 294}, {"PRIZE POOL", 458}, {"TIME LEFT", 650}}));
+    folder.save(
+        "cell1.png",
+        headings({{"GAME", 52}, {"LINES X BET", 165}, {"PLAYERS", 294}, {"PRIZE POOL", 458}, {"TIME LEFT", 650}}));
     folder.save("cell.png", runningRow(kPurple));
     folder.save("cell_press.png", runningRow(kViolet));
     folder.save("jindutiao.png", meter({153, 28}, kGreen));
@@ -121,7 +122,9 @@ void paintSymbolShow(const Folder& folder, const Image& symbol) {
     constexpr int kFrames = 95;
     const Node root = folder.layout("starAnimation.csb");
     root.light("", rays(150), kMiddle).play(motion::twinkle() + motion::spin(90), 0, kFrames);
-    root.sprite("xingxing1", symbol, kMiddle).play(motion::pulse(0.3).times(2), 0, 60).play(motion::flip(), 60, kFrames);
+    root.sprite("xingxing1", symbol, kMiddle)
+        .play(motion::pulse(0.3).times(2), 0, 60)
+        .play(motion::flip(), 60, kFrames);
     for (int echo = 0; echo < 3; ++echo) {
         const int start = 18 * echo;
         root.light(fmt::format("xingxing{}", echo + 2), symbol, kMiddle)

@@ -185,7 +185,8 @@ private:
         const std::size_t first = std::min(own > 0 ? own - 1 : 0, standing.size() - kRowsShown);
         for (std::size_t place = first; place < first + kRowsShown; ++place) {
             const Contender& contender = standing[place];
-            users.push_back({{"user_id", contender.id}, {"tournament_stars", contender.stars}, {"tournament_rank", place + 1}});
+            users.push_back(
+                {{"user_id", contender.id}, {"tournament_stars", contender.stars}, {"tournament_rank", place + 1}});
             if (!contender.socialId.empty()) users.back()["facebook_id"] = contender.socialId;
         }
         return {{"tournament_time_left", tournament.timeLeft(now()).count()},

@@ -12,7 +12,9 @@ protected:
 
     Json list() { return player.send("enter_tournament_lobby").at("tournament_list"); }
     Json enter(const Json& id) { return player.send("enter_tournament_theme", {{"tournament_id", id}}); }
-    Json enterNew(std::chrono::seconds length) { return enter(id = startTournament(server.core.server(), kLong, length)); }
+    Json enterNew(std::chrono::seconds length) {
+        return enter(id = startTournament(server.core.server(), kLong, length));
+    }
 
     Json roll(const Json& keys) {
         server.core.queueResult(exactResult(keys));

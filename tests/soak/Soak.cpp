@@ -165,7 +165,8 @@ void Soak::settle() {
 void Soak::compare() {
     for (const std::string& difference : {robot_.mismatch(), saboteur_ ? saboteur_->mismatch() : ""}) {
         if (!difference.empty())
-            report_.mismatches.push_back(fmt::format("after spin {}{}: {}", spinsPlayed(), tournament_ ? ", in a tournament" : "", difference));
+            report_.mismatches.push_back(
+                fmt::format("after spin {}{}: {}", spinsPlayed(), tournament_ ? ", in a tournament" : "", difference));
     }
 }
 

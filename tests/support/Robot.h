@@ -13,7 +13,8 @@ public:
     void walkTo(int themeId);
     /// The same to a running tournament, by way of the tournament lobby.
     void walkToTournament(std::int64_t id);
-    /// In a tournament that is about to end: waits for that, leaves for the tournament lobby and claims what it is paid.
+    /// In a tournament that is about to end: waits for that, leaves for the tournament lobby and claims what it is
+    /// paid.
     void sitOutTournament();
 
     /// The machine waits for a paid spin, and nothing lies over its buttons.
@@ -22,7 +23,8 @@ public:
     /// Closes dialogs, picks and waits until the machine is at rest. Throws a Failure when the game stalls.
     void playToRest();
 
-    /// At rest: how the balance, the experience, a tournament's stars or the reels differ from what the server says; empty if they agree.
+    /// At rest: how the balance, the experience, a tournament's stars or the reels differ from what the server says;
+    /// empty if they agree.
     std::string mismatch() const;
 
     /// The dialog or screen that takes the touches meant for the spin button, if any.

@@ -41,7 +41,8 @@ protected:
     void endUnannounced() { server::setTournamentTimeLeft(game.server.core().server(), id, 0s); }
 
     void queueFreeSpins(int spins) {
-        game.queue(game.blankWith({{{1, 1}, kScatter}, {{2, 2}, kScatter}, {{3, 3}, kScatter}}), {{"free_spins", spins}});
+        game.queue(game.blankWith({{{1, 1}, kScatter}, {{2, 2}, kScatter}, {{3, 3}, kScatter}}),
+                   {{"free_spins", spins}});
     }
 
     void pushStatus(int secondsLeft, const std::vector<std::string>& ids) {
@@ -62,7 +63,8 @@ TEST_F(TourPlay, RunsFromTheLobbyToTheCollectedPrize) {
     game.tap("bet");
     game.tap("lines");
     EXPECT_EQ(ctl().totalBet(), bet);
-    EXPECT_THAT(game.theme().keys, testing::AllOf(testing::Contains(Symbol("q")), Not(testing::Contains(kDiamond))));
+    EXPECT_THAT(game.theme().keys,
+                testing::AllOf(testing::Contains(Symbol("q")), testing::Not(testing::Contains(kDiamond))));
     game.queue(game.blank(), {{"tournament_stars", {{"diamond_star", 5000}}}});
     game.spinToRest();
     game.tap("more");
@@ -112,8 +114,10 @@ TEST_F(TourPlay, StarSymbolsFlyToThePanelBeforeTheWinIsPaid) {
 }
 
 TEST_F(TourPlay, WinsAndFeaturesWearABadgeAndCountOnce) {
-    const std::pair<const char*, const char*> cases[]{{"fiveOfAKind", "plus10.png"}, {"bigWin", "plus20.png"},
-                                                      {"megaWin", "plus50.png"},     {"freeSpins", "plus50.png"},
+    const std::pair<const char*, const char*> cases[]{{"fiveOfAKind", "plus10.png"},
+                                                      {"bigWin", "plus20.png"},
+                                                      {"megaWin", "plus50.png"},
+                                                      {"freeSpins", "plus50.png"},
                                                       {"bonus", "plus50.png"}};
     for (const auto& [feature, badge] : cases) {
         game.server.core().forceFeature(feature);

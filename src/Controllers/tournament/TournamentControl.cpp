@@ -152,7 +152,8 @@ void TournamentControl::endTournament() {
                                           kovi::themeTitle(theme->themeid)),
                        .wellDone = true,
                        .event = TourPlayScene::leave};
-    if (freespin > 0) data.note = fmt::format("\nYou still have {} free spins to use in the next tournament.", freespin);
+    if (freespin > 0)
+        data.note = fmt::format("\nYou still have {} free spins to use in the next tournament.", freespin);
     create<TourNimboDialog>()->show(std::move(data));
 }
 

@@ -58,7 +58,8 @@ void fillPage(Node& page, const HelpPage& help) {
     body->setWrapWidth(kBodyWidth);
     body->setLineHeight(help.lineHeight);
     for (const int line : help.bullets) {
-        page.add(create<Sprite>(tourArt("dian2.png")), kBodyCorner - Vec2{kBulletIndent, (line + 0.5) * help.lineHeight});
+        page.add(create<Sprite>(tourArt("dian2.png")),
+                 kBodyCorner - Vec2{kBulletIndent, (line + 0.5) * help.lineHeight});
     }
 }
 
