@@ -169,6 +169,10 @@ void paintEndDialog(const Folder& folder) {
     dialog.group("guang", {0, 60}).sunburst({}, 620, kOpen, kEnd);
     showtime::marquee(dialog, {540, 310}, kPurple, kOpen, kEnd);
     dialog.sprite("", pictogram("🏆", 76), {0, 196}).play(motion::hop(6).times(3), kOpen, kEnd);
+    for (const int side : {-1, 0, 1}) {
+        dialog.sprite("", star(side == 0 ? 44 : 32).shadowed(), {side * 46, side == 0 ? 82 : 78})
+            .play(motion::flip(), 70 + 12 * side, 110 + 12 * side);
+    }
     dialog.button("close", closeButton(), {260, 146});
 
     const auto addPanel = [&](const char* name, const char* title, const char* buttonName, const char* caption) {
@@ -192,9 +196,8 @@ Picture panelGround() {
     Picture ground({114, 306});
     ground.fill(vertical({kPurple.darker(0.2), kNight}));
     rim(ground, shape::box(ground.box().inset(1)), 2);
-    ground.draw(text("TIME LEFT", style::body(10, kLilac)), {57, 291});
-    ground.draw(well({94, 23}), {57, 274});
-    return ground.draw(text("PRIZE POOL", style::body(10, kLilac)), {57, 254});
+    ground.draw(well({90, 21}), {57, 269});
+    return ground.draw(text("PRIZE POOL", style::body(10, kLilac)), {57, 251});
 }
 
 Picture playerRow(Color base, double rimWidth) {

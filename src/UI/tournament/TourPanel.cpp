@@ -108,12 +108,11 @@ void TourPanel::ctor() {
 }
 
 void TourPanel::addFigures() {
-    constexpr Vec2 kTimePlace{kMiddle, 262};
-    progress_ = root_->add(create<ProgressBar>(art("progress")), kTimePlace);
+    progress_ = root_->add(create<ProgressBar>(art("progress")), {kMiddle, 257});
     progress_->setName("progress");
-    leftTimeLabel_ = addLabel(*root_, "time", FONTS::create(2, kovi::parseTime(0s)), kTimePlace, 90);
+    leftTimeLabel_ = addLabel(*root_, "time", FONTS::create(2, kovi::parseTime(0s)), {kMiddle, 277}, 96);
     leftTimeLabel_->setScale(0.4F);
-    priceLabel_ = addLabel(*root_, "pool", FONTS::create(18), {kMiddle, 226}, 96);
+    priceLabel_ = addLabel(*root_, "pool", FONTS::create(18), {kMiddle, 224}, 96);
     for (int row = 0; auto& user : users_) {
         user = root_->add(create<TourPanelInfoView>(), kFirstRow - Vec2{0, kRowPitch * row});
         user->setName(fmt::format("user{}", ++row));
