@@ -173,6 +173,7 @@ void LobbyFooterControl::showGiftNumber(std::optional<int> count) {
 
 void LobbyFooterControl::tournament() {
     if (app().config().isReducedEdition()) return create<StoreDialog>()->show();
+    kovi::stopMusic("game0");
     create<TourLobbyScene>()->run();
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "src/Common/Music.h"
 #include "src/Common/Zips.h"
 #include "src/Controllers/lobby/LobbyThemeControl.h"
 #include "src/Model/User.h"
@@ -46,7 +45,6 @@ void TourView::onTap(int index) {
     if (!THEME_LIST(entry.theme_id)) return log::i("no class for the tournament's theme", entry.theme_id);
 
     if (LobbyThemeControl::getInstance().exitResource(entry.theme_id)) {
-        kovi::stopMusic("game0");
         create<TourPlayScene>(entry)->run();
     } else if (!downloading_.contains(entry.theme_id)) {
         downloadTheme(entry.theme_id);
