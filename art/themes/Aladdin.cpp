@@ -7,6 +7,7 @@ using namespace color;
 using namespace std::chrono_literals;
 
 constexpr Color kLapis{0x1d3fb0};
+constexpr Color kAmber{0xe88a10};
 constexpr Color kRuby{0xc01848};
 constexpr const char* kGenie = "🧞‍♂️";
 constexpr const char* kQueen = "👸🏽";
@@ -62,7 +63,7 @@ MachineArt describe() {
         .posts = Posts::Bulbs,
         .tile = Tile::Octagon,
         .royals = Royals::Jewel,
-        .symbols = {{"0", kGenie, kTeal},
+        .symbols = {{"0", kGenie, kAmber},
                     {"1", kQueen, kRuby},
                     {"2", "👳🏽‍♂️", kViolet},
                     {"3", "🐒", kGreen},
@@ -72,7 +73,7 @@ MachineArt describe() {
                     {"7", "Q", kTeal},
                     {"8", "J", kViolet},
                     {"9", "10", kGreen},
-                    {"w", carpet(), kOrange},
+                    {"w", carpet(), kTeal},
                     {"s", lamp(), kPurple}},
         .features = {{"w", "WILD", "Lands on reels 2 to 4 and stands in for every symbol but scatter and diamond."},
                      {"s", "FREE SPINS", "Lamps land on reels 2 to 4; {awards}."},
@@ -103,7 +104,7 @@ void paintAladdin(Studio& studio) {
     machine.animateSheet("wild/wild", "wild_%d.png", "w", Cue::Win, 36);
     machine.animateSheet("scatter/scatter", "scatter_%d.png", "s", Cue::Win, 36);
     machine.animateSheet("scatter_notify/scatter_notify", "scatter_notify_%d.png", "s", Cue::Notify, 18);
-    paintGiant(machine, "0", kGenie, "GENIE", kTeal);
+    paintGiant(machine, "0", kGenie, "GENIE", kAmber);
     paintGiant(machine, "1", kQueen, "QUEEN", kRuby);
 
     const Music& music = machine.art().music;

@@ -1,4 +1,5 @@
 #include "art/kit/machine/Machine.h"
+#include "art/themes/Captioned.h"
 
 namespace art {
 namespace {
@@ -50,7 +51,8 @@ MachineArt describe() {
                     {"8", "J", kGreen},
                     {"9", "10", kViolet},
                     {"w", "🌞", 0xd9480f},
-                    {.key = "s", .figure = eclipse(), .color = 0x3a2a66, .tile = Tile::Card, .oversize = true}},
+                    oversizeCaptioned({.key = "s", .figure = eclipse(), .color = 0x4a30d8, .tile = Tile::Card},
+                                      "SCATTER", 0.36)},
         .features = {{"w", "WILD", "Lands on reels 2 to 4 and stands in for every symbol but scatter and diamond."},
                      {"0", "STACKS", "Planets, comet, telescope and scatter always come in stacks of four."},
                      {"s", "FREE SPINS", "Every scatter of a stack counts: at least {awards}, with more wilds."}},

@@ -1,4 +1,5 @@
 #include "art/kit/machine/Machine.h"
+#include "art/themes/Captioned.h"
 
 namespace art {
 namespace {
@@ -61,8 +62,8 @@ MachineArt describe() {
                     {"8", "Q", kPink},
                     {"9", "J", kBlue},
                     {"10", "10", kViolet},
-                    {.key = "w", .figure = frogPrince(), .color = 0xe0a010, .oversize = true},
-                    {.key = "s", .figure = "💋", .color = 0xe58ad0, .oversize = true}},
+                    oversizeCaptioned({"w", frogPrince(), 0x1668c8}, "WILD"),
+                    oversizeCaptioned({"s", "💋", 0xe58ad0}, "SCATTER")},
         .features = {{"w", "WILD",
                       "The frog prince lands on reels 2 to 5 and stands in for every symbol but scatter and diamond."},
                      {"s", "FREE SPINS",

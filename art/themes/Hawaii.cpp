@@ -1,4 +1,5 @@
 #include "art/kit/machine/Machine.h"
+#include "art/themes/Captioned.h"
 
 namespace art {
 namespace {
@@ -43,7 +44,7 @@ MachineArt describe() {
                     {"9", "J", kGreen},
                     {"10", "10", kViolet},
                     {.key = "w", .figure = "🌋", .color = kLava, .cells = 4},
-                    {.key = "s", .figure = "🌺", .color = kGold, .oversize = true}},
+                    oversizeCaptioned({"s", "🌺", kGold}, "SCATTER", 0.2)},
         .features = {{"w", "NUDGING WILD",
                       "The volcano lands on reels 2 to 5 and slides until it fills its reel. It stands in for every "
                       "symbol but scatter and diamond."},

@@ -1,4 +1,5 @@
 #include "art/kit/machine/Machine.h"
+#include "art/themes/Captioned.h"
 
 namespace art {
 namespace {
@@ -49,7 +50,7 @@ MachineArt describe() {
                     {"7", "J", kGreen},
                     {"8", "10", kSky},
                     {.key = "w", .figure = "🐘", .color = kPeacock, .cells = 3},
-                    {.key = "s", .figure = "🪷", .color = 0x14934a, .oversize = true}},
+                    oversizeCaptioned({"s", "🪷", 0x14934a}, "SCATTER")},
         .features = {{"w", "ROYAL ELEPHANT",
                       "The wild stands three rows tall, on any reel. Each of its rows stands in for every symbol but "
                       "scatter and diamond."},

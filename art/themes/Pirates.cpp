@@ -17,7 +17,9 @@ Picture chest() {
         brush::rim(box, shape::box(area, radius), 4.5);
     };
     boards({12, 42, 76, 44}, 14, kOak.darker(0.35));
-    box.draw(brush::glow(80), {50, 54}).draw(brush::coinPile({84, 44}), {50, 54});
+    box.draw(brush::glow(80), {50, 54}).draw(brush::coin(24), {50, 66});
+    for (Point at : {Point{34, 59}, Point{66, 59}, Point{22, 48}, Point{78, 48}, Point{41, 49}, Point{59, 50}})
+        box.draw(brush::coin(24), at);
     boards({6, 4, 88, 40}, 4, kOak);
     box.stroke(shape::shield({40, 18, 20, 26}), kBrown, 2).fill(shape::shield({40, 18, 20, 26}), gold());
     return box.fill(shape::circle({50, 33}, 3.4), kInk);

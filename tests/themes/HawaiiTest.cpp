@@ -28,8 +28,9 @@ TEST(Hawaii, AWildSlidesUntilItFillsItsReelAndThenPays) {
         EXPECT_TRUE(game.shows("arrow"));
         EXPECT_EQ(theme.board().column(2), kAllWild);
         EXPECT_TRUE(theme.specials().s.empty() && theme.specials().d.empty());
-        game.advance(Seconds{wait * 0.8});
-        game.shot("hawaii-nudge");
+        game.advance(Seconds{wait * 0.4});
+        game.shot("hawaii-nudge" + std::to_string(leadingRow));
+        game.advance(Seconds{wait * 0.4});
         EXPECT_NEAR(theme.cellAt(2, leadingRow).sprite().anchor().y, anchor, 0.001);
         EXPECT_NEAR(game.until([&] { return game.shows("winLine"); }).count(), wait * 0.2, 0.05);
 
