@@ -1,0 +1,109 @@
+#include "src/UI/events/EventDialog.h"
+
+#include "src/Common/Music.h"
+#include "src/Common/TimeText.h"
+#include "src/Controllers/events/EventControlInterface.h"
+#include "src/Model/User.h"
+#include "src/UI/common/Widget.h"
+#include "src/UI/play/Header.h"
+
+namespace {
+
+constexpr Seconds kGlowDelay = 0.75s;
+constexpr Seconds kStayAfterFlight = 0.3s;
+
+}  // namespace
+
+Action beckon(float scale) {
+    return act::forever(act::sequence({act::scaleTo(0.2s, scale), act::scaleTo(0.5s, 1), act::delay(1s)}));
+}
+
+Seconds payEventCoins(Coins amount, Vec2 start, Handle<Node> carrier) {
+    User& user = User::getInstance();
+    const Seconds flight = user.header ? user.header->flyCoins(start, user.coins, amount, std::move(carrier)) : 0s;
+    user.addCoins(amount, Credit::silent);
+    return flight;
+}
+
+std::string minutesLeft(const EventRecord& record) {
+    const Seconds left = std::clamp<Seconds>(timeLeft(record), 0s, std::chrono::years{1});
+    return std::to_string(std::chrono::ceil<std::chrono::minutes>(left).count());
+}
+
+void EventDialog::ctor(std::string_view layout, std::string_view contentName, const EventRecord& record) {
+    CCSNode::ctor(layout);
+    record_ = record;
+    content_ = node->child(contentName);
+}
+
+void EventDialog::open(FrameRange frames, int z) {
+    addToScene(z);
+    showMask(runTimeLine(frames));
+}
+
+void EventDialog::closeOn(Handle<Button> button) {
+    const Callback dismiss = Widget::withClickSound([this] { hide(); });
+    if (button) button->onTap(dismiss);
+    onBackKey(dismiss);
+}
+
+void EventDialog::setMainButton(std::string_view name, Callback action) {
+    mainButton_ = content_->child<Button>(name);
+    mainButton_->onTouch([this](TouchPhase phase) { onMainTouch(phase); });
+    mainButton_->onTap([this, action = std::move(action)] {
+        mainButton_->setTouchEnabled(false);
+        action();
+    });
+}
+
+void EventDialog::onMainTouch(TouchPhase phase) {
+    if (phase == TouchPhase::began) {
+        isTouched_ = true;
+        kovi::playMusic("game2");
+        setGlowing(false);
+    } else if (phase == TouchPhase::cancelled) {
+        setGlowing(true);
+    }
+}
+
+void EventDialog::glowSoon() {
+    setGlowing(false);
+    after(kGlowDelay, [this] {
+        if (!isTouched_) setGlowing(true);
+    });
+}
+
+void EventDialog::setGlowing(bool on) {
+    const auto glow = content_->find("buynow");
+    if (!glow) return;
+    glow->setVisible(on);
+    for (const auto& [light, swell] : {std::pair{glow, 1.1F}, std::pair{glow->child("buynow2"), 1.07F}}) {
+        light->stopAllActions();
+        light->setScale(1);
+        if (on) light->runAction(beckon(swell));
+    }
+}
+
+void EventDialog::countDown(Seconds interval) {
+    const Callback tick = [this] {
+        const Seconds left = timeLeft(record_);
+        content_->child<Label>("time")->setString(kovi::parseTime(left));
+        if (left <= 0s) hide();
+    };
+    every(interval, tick);
+    tick();
+}
+
+Vec2 EventDialog::besideButton(Vec2 offset) const {
+    return content_->toWorld(mainButton_->position() + offset);
+}
+
+void EventDialog::payPool(Vec2 offset) {
+    after(payEventCoins(record_.pool, besideButton(offset), content_) + kStayAfterFlight, [this] { hide(); });
+}
+
+namespace valtoria {
+
+
+
+}  // namespace valtoria

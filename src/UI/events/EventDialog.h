@@ -1,0 +1,49 @@
+#pragma once
+
+#include "src/Model/EventRecord.h"
+#include "src/UI/common/CCSNode.h"
+
+/// Swells to `scale`, settles and rests, for ever.
+Action beckon(float scale);
+/// Flies coins from a screen point to the header and credits them. Gives the time of the flight.
+Seconds payEventCoins(Coins amount, Vec2 start, Handle<Node> carrier = {});
+/// Whole minutes, rounded up and never below 0.
+std::string minutesLeft(const EventRecord& record);
+
+/// What the events' dialogs share: a content node with one main button, its glow, a countdown and the payout.
+class EventDialog : public CCSNode {
+protected:
+    void ctor(std::string_view layout, std::string_view contentName, const EventRecord& record);
+
+    /// Adds the dialog to the scene, which it dims while the frames play.
+    void open(FrameRange frames, int z = 0);
+    /// Closes with the click sound, on this button or on the back key.
+    void closeOn(Handle<Button> button);
+    /// The button acts once. It clicks when it is touched.
+    void setMainButton(std::string_view name, Callback action);
+    /// Has the glow around the main button pulse after a moment, for as long as the button is left alone.
+    void glowSoon();
+    /// Keeps "time" at the record's time left, and closes the dialog when that has run out.
+    void countDown(Seconds interval);
+
+    /// A point beside the main button, on the screen.
+    Vec2 besideButton(Vec2 offset) const;
+    /// Pays the record's pool in coins that fly from there, and closes when they have landed.
+    void payPool(Vec2 offset);
+
+    EventRecord record_;
+    Handle<Node> content_;
+    Handle<Button> mainButton_;
+
+private:
+    void onMainTouch(TouchPhase phase);
+    void setGlowing(bool on);
+
+    bool isTouched_ = false;
+};
+
+namespace valtoria {
+
+
+
+}  // namespace valtoria
