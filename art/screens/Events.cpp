@@ -211,9 +211,6 @@ void paintLevelEvent(const Folder& folder) {
     constexpr Color kBase = 0x1d3fa8;
     const Picture rocket = pictogram("🚀", 132);
     const Picture trophy = pictogram("🏆", 104);
-    const auto addCloseButton = [](const Node& root) {
-        popping(root.button("Button_2", closeButton(), kDialogCenter + kCloseButton), kRaceTiming);
-    };
 
     const Node countdownRoot = folder.layout("dialog/0.csb");
     const Node countdown = stage(countdownRoot, "di", "LEVEL BLAST", kBase, kRaceTiming);
@@ -222,16 +219,14 @@ void paintLevelEvent(const Folder& folder) {
     amount(countdown, coin(60), {kWordsSide, -8}, {300, 56});
     clock(countdown, {kWordsSide, -70});
     mainButton(countdown, "Button_1", "LET'S GO!");
-    addCloseButton(countdownRoot);
+    popping(countdownRoot.button("Button_2", closeButton(), kDialogCenter + kCloseButton), kRaceTiming);
 
-    const Node wonRoot = folder.layout("dialog/1.csb");
-    const Node won = prizeStage(wonRoot, "di", "YOU MADE IT!", kBase, kRaceTiming);
+    const Node won = prizeStage(folder.layout("dialog/1.csb"), "di", "YOU MADE IT!", kBase, kRaceTiming);
     won.sprite("", text("The Level Blast prize is yours!", style::caption(24)), {0, 88});
     showtime::coinHeaps(won, {110, -6}, {130, 70}, 0);
     spotlit(won, trophy, {0, 16});
     amount(won, coin(60), {0, -70}, {360, 58});
     mainButton(won, "Button_1", "COLLECT");
-    addCloseButton(wonRoot);
 
     constexpr Size kIcon{72, 72};
     constexpr Point kMiddle{40, 40};
@@ -244,7 +239,7 @@ void paintLevelEvent(const Folder& folder) {
 
 // Events 2 and 5: the sales.
 
-constexpr Size kStoreTitle{330, 64};
+constexpr Size kStoreTitle{300, 64};
 
 void paintStoreSale(const Folder& folder) {
     constexpr Color kBase = 0xb3163c;
