@@ -266,7 +266,7 @@ void paintStoreSale(const Folder& folder) {
     sale.draw(text("SALE", style::caption(22)), {76, 20}).draw(text("x2", style::gold(26)), {26, 20});
     folder.save(looks(sale), "res/sale_btn1.png", "res/sale_btn2.png");
     folder.save("res/storeTitle.png", ribbon(kStoreTitle, "Buy 1 Get 1 Free"));
-    folder.save("res/storeTimer.png", plate({128, 34}, kRed.darker(0.3)).draw(pictogram("⏰", 22), {19, 17}));
+    folder.save("res/storeTimer.png", plate({132, 36}, kRed.darker(0.3)).draw(pictogram("⏰", 22), {19, 18}));
     folder.font("res/ziti2.fnt", style::caption(50));
 }
 

@@ -2,6 +2,7 @@
 
 #include "src/Common/Field.h"
 
+namespace valtoria {
 namespace {
 
 constexpr int kUnknownType = -1;
@@ -22,9 +23,5 @@ void read(const Field& field, EventRecord& record) {
     record.pool = field["pool"].valueOr<Coins>(0);
     record.left_time = engine::Seconds{field["left_time"].valueOr(0.0)};
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -75,7 +75,7 @@ TEST(Events, PushesBeforeTheLobbyWaitForIt) {
     Game game({.level = 21});
     game.server.hold("enter_lobby");
     game.reachChoice();
-    game.tapWhenReady("guest");
+    game.tapWhenReady("later");
     game.until([&] { return game.server.count("enter_lobby") > 0; });
     game.server.push(EVENT_START, eventRecord(1, 0, 0, 60));
     game.server.push(EVENT_START, eventRecord(2, 0, 0, 60));

@@ -13,6 +13,7 @@
 #include "src/Network/Socket.h"
 #include "src/Utils/Log.h"
 
+namespace valtoria {
 namespace {
 
 EventRecord arrivingNow(EventRecord record) {
@@ -154,9 +155,5 @@ void EventControl::onExitTheme() {
 void EventControl::handleSpinEvent(ThemeControl& controller, const std::vector<EventRecord>& entries) {
     for (const EventRecord& entry : entries) getSubInstance(entry.event).handleSpinEvent(controller, entry);
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -9,6 +9,8 @@
 #include "src/Common/Prelude.h"
 #include "src/Model/EventRecord.h"
 
+namespace valtoria {
+
 class EventControlInterface;
 class StoreDialog;
 class ThemeControl;
@@ -75,9 +77,5 @@ private:
     bool isAfterLogin_ = false;
     std::vector<Callback> heldSteps_;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

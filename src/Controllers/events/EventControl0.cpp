@@ -1,7 +1,6 @@
 #include "src/Controllers/events/EventControl0.h"
 
 #include "src/Common/TimerCallFunc.h"
-#include "src/Controllers/events/EventControl.h"
 #include "src/Controllers/lobby/LobbyThemeControl.h"
 #include "src/Controllers/play/LevelUps.h"
 #include "src/Controllers/play/ThemeControl.h"
@@ -13,6 +12,7 @@
 #include "src/UI/events/EventThemePanel0.h"
 #include "src/UI/lobby/LobbyMain.h"
 
+namespace valtoria {
 namespace {
 
 constexpr int kLowestLevel = 5;
@@ -149,9 +149,5 @@ void EventControl0::removeDisplays() {
     if (const auto panel = std::exchange(themePanel_, nullptr)) panel->hide();
     if (const auto icon = std::exchange(lobbyIcon_, nullptr)) icon->hide();
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -4,6 +4,8 @@
 
 #include "src/Controllers/events/EventControlInterface.h"
 
+namespace valtoria {
+
 class EventLobbyIcon0;
 class EventThemePanel0;
 
@@ -48,9 +50,5 @@ private:
     std::optional<EventRecord> pendingStop_;
     std::deque<LevelUpRecord> levelup_;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

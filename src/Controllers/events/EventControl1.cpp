@@ -8,6 +8,7 @@
 #include "src/UI/events/EventIcon1.h"
 #include "src/UI/lobby/LobbyMain.h"
 
+namespace valtoria {
 namespace {
 
 struct IconColumn {
@@ -80,9 +81,5 @@ void EventControl1::forgetIcon() {
     icon_ = nullptr;
     slot_.reset();
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -2,6 +2,8 @@
 
 #include "src/Controllers/events/EventControlInterface.h"
 
+namespace valtoria {
+
 class EventIcon1;
 
 /// The level coin event: one level-up starts a countdown, and a later one that comes in time wins the pool.
@@ -36,9 +38,5 @@ private:
     /// The icon's slot in this scene's column of icons, which a later icon takes over.
     std::optional<int> slot_;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -11,12 +11,13 @@
 #include "src/UI/play/Header.h"
 #include "src/UI/store/StoreDialog.h"
 
+namespace valtoria {
 namespace {
 
 /// The play scene builds its header after its controller.
 constexpr Seconds kHeaderDelay = 0.1s;
-/// From the store's title.
-constexpr Vec2 kTimerOffset{-245, -4};
+/// From the store's title. The plate covers the countdown of any other sale.
+constexpr Vec2 kTimerOffset{-240, 0};
 /// From the middle of the timer's plate.
 constexpr Vec2 kTimerLabelOffset{12, 0};
 
@@ -86,9 +87,5 @@ void EventControl2::dealStoreShow(StoreDialog& store) {
     store.event2TimerLabel->setScale(0.35F);
     store.refreshEvent2Time();
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

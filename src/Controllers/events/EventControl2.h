@@ -2,6 +2,8 @@
 
 #include "src/Controllers/events/SaleEventControl.h"
 
+namespace valtoria {
+
 /// The store sale: the first purchase earns a bonus, which ends the event.
 class EventControl2 : public SaleEventControl {
 public:
@@ -25,9 +27,5 @@ private:
     void changeHeaderBuyBtn();
     void recoverHeaderBuyBtn();
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -7,6 +7,7 @@
 #include "src/UI/events/EventCollect5.h"
 #include "src/UI/events/EventDialog5.h"
 
+namespace valtoria {
 namespace {
 
 /// The `type` of a record whose reward waits.
@@ -71,9 +72,5 @@ void EventControl5::onCollected() {
     removeEvent();
     reportCollected();
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -2,6 +2,8 @@
 
 #include "src/Controllers/events/SaleEventControl.h"
 
+namespace valtoria {
+
 /// The sale that ends with a reward, which is collected in the lobby.
 class EventControl5 : public SaleEventControl {
 public:
@@ -27,9 +29,5 @@ private:
     /// Waits for the next lobby entry.
     std::optional<EventRecord> reward_;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

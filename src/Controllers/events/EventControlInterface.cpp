@@ -7,6 +7,8 @@
 #include "src/Controllers/events/EventControl.h"
 #include "src/Network/Socket.h"
 
+namespace valtoria {
+
 Seconds timeLeft(const EventRecord& record) {
     return record.left_time - (director().now() - record.startTime);
 }
@@ -54,9 +56,5 @@ void EventControlInterface::resume(const Callback& continuation) {
 void EventControlInterface::reportCollected() const {
     kovi::qelt().send(COLLECT_EVENT_BONUS, {{"event", id_.value()}});
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -6,6 +6,8 @@
 #include "src/Common/Prelude.h"
 #include "src/Model/LevelUpRecord.h"
 
+namespace valtoria {
+
 class ThemeControl;
 
 /// 0 or below once the event is over.
@@ -63,9 +65,5 @@ protected:
 private:
     std::optional<int> id_;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

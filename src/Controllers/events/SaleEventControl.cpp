@@ -6,6 +6,8 @@
 #include "src/Common/TimerCallFunc.h"
 #include "src/UI/store/StoreDialog.h"
 
+namespace valtoria {
+
 SaleEventControl::SaleEventControl(int id) : EventControlInterface(id), folder_(fmt::format("event/event{}/", id)) {}
 
 bool SaleEventControl::isHasRes() const {
@@ -25,9 +27,5 @@ void SaleEventControl::refreshTime() {
 void SaleEventControl::dealStoreShow(StoreDialog& store) {
     if (isOnShow()) store.root->child<Sprite>("biaoti")->setPicture(art("res/storeTitle.png"));
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -4,6 +4,8 @@
 
 #include "src/Controllers/events/EventControlInterface.h"
 
+namespace valtoria {
+
 class StoreDialog;
 
 /// What the two store sales share: the client ends them by its own clock, and they retitle the store.
@@ -31,9 +33,5 @@ protected:
 private:
     std::string folder_;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -2,6 +2,7 @@
 
 #include "src/Controllers/events/EventControl2.h"
 
+namespace valtoria {
 namespace {
 
 constexpr Vec2 kPrizeOffset{160, 70};
@@ -23,9 +24,5 @@ void EventCollect2::ctor(EventControl2& ctl, const EventRecord& reward) {
 void EventCollect2::show() {
     showReward(kPrizeOffset, endEvent_);
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -2,6 +2,8 @@
 
 #include "src/UI/events/SaleEventDialog.h"
 
+namespace valtoria {
+
 class EventControl2;
 
 /// Pays the bonus of a purchase in the store sale.
@@ -13,9 +15,5 @@ public:
 private:
     Callback endEvent_;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

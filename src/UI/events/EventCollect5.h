@@ -3,6 +3,8 @@
 #include "src/Controllers/events/EventControl5.h"
 #include "src/UI/events/SaleEventDialog.h"
 
+namespace valtoria {
+
 /// Pays the reward at the end of the sale.
 class EventCollect5 : public SaleEventDialog {
 public:
@@ -18,9 +20,5 @@ private:
 
     Callback report_;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

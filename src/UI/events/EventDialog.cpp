@@ -1,22 +1,18 @@
 #include "src/UI/events/EventDialog.h"
 
-#include "src/Common/Music.h"
 #include "src/Common/TimeText.h"
 #include "src/Controllers/events/EventControlInterface.h"
 #include "src/Model/User.h"
 #include "src/UI/common/Widget.h"
 #include "src/UI/play/Header.h"
+#include "src/UI/store/BuyPulse.h"
 
+namespace valtoria {
 namespace {
 
-constexpr Seconds kGlowDelay = 0.75s;
 constexpr Seconds kStayAfterFlight = 0.3s;
 
 }  // namespace
-
-Action beckon(float scale) {
-    return act::forever(act::sequence({act::scaleTo(0.2s, scale), act::scaleTo(0.5s, 1), act::delay(1s)}));
-}
 
 Seconds payEventCoins(Coins amount, Vec2 start, Handle<Node> carrier) {
     User& user = User::getInstance();
@@ -49,39 +45,11 @@ void EventDialog::closeOn(Handle<Button> button) {
 
 void EventDialog::setMainButton(std::string_view name, Callback action) {
     mainButton_ = content_->child<Button>(name);
-    mainButton_->onTouch([this](TouchPhase phase) { onMainTouch(phase); });
-    mainButton_->onTap([this, action = std::move(action)] {
+    const Callback actOnce = [this, action = std::move(action)] {
         mainButton_->setTouchEnabled(false);
         action();
-    });
-}
-
-void EventDialog::onMainTouch(TouchPhase phase) {
-    if (phase == TouchPhase::began) {
-        isTouched_ = true;
-        kovi::playMusic("game2");
-        setGlowing(false);
-    } else if (phase == TouchPhase::cancelled) {
-        setGlowing(true);
-    }
-}
-
-void EventDialog::glowSoon() {
-    setGlowing(false);
-    after(kGlowDelay, [this] {
-        if (!isTouched_) setGlowing(true);
-    });
-}
-
-void EventDialog::setGlowing(bool on) {
-    const auto glow = content_->find("buynow");
-    if (!glow) return;
-    glow->setVisible(on);
-    for (const auto& [light, swell] : {std::pair{glow, 1.1F}, std::pair{glow->child("buynow2"), 1.07F}}) {
-        light->stopAllActions();
-        light->setScale(1);
-        if (on) light->runAction(beckon(swell));
-    }
+    };
+    add(create<BuyPulse>(*mainButton_, content_->find("buynow"), "buynow2", actOnce))->startSoon();
 }
 
 void EventDialog::countDown(Seconds interval) {
@@ -101,9 +69,5 @@ Vec2 EventDialog::besideButton(Vec2 offset) const {
 void EventDialog::payPool(Vec2 offset) {
     after(payEventCoins(record_.pool, besideButton(offset), content_) + kStayAfterFlight, [this] { hide(); });
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -3,8 +3,8 @@
 #include "src/Model/EventRecord.h"
 #include "src/UI/common/CCSNode.h"
 
-/// Swells to `scale`, settles and rests, for ever.
-Action beckon(float scale);
+namespace valtoria {
+
 /// Flies coins from a screen point to the header and credits them. Gives the time of the flight.
 Seconds payEventCoins(Coins amount, Vec2 start, Handle<Node> carrier = {});
 /// Whole minutes, rounded up and never below 0.
@@ -19,10 +19,8 @@ protected:
     void open(FrameRange frames, int z = 0);
     /// Closes with the click sound, on this button or on the back key.
     void closeOn(Handle<Button> button);
-    /// The button acts once. It clicks when it is touched.
+    /// The button acts once. Its glow, if the layout has one, throbs while it is left alone.
     void setMainButton(std::string_view name, Callback action);
-    /// Has the glow around the main button pulse after a moment, for as long as the button is left alone.
-    void glowSoon();
     /// Keeps "time" at the record's time left, and closes the dialog when that has run out.
     void countDown(Seconds interval);
 
@@ -34,16 +32,6 @@ protected:
     EventRecord record_;
     Handle<Node> content_;
     Handle<Button> mainButton_;
-
-private:
-    void onMainTouch(TouchPhase phase);
-    void setGlowing(bool on);
-
-    bool isTouched_ = false;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

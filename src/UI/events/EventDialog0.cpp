@@ -6,6 +6,7 @@
 #include "src/Controllers/events/EventControl0.h"
 #include "src/Model/User.h"
 
+namespace valtoria {
 namespace {
 
 /// The layouts of the two results follow those of the two starts.
@@ -29,7 +30,6 @@ void EventDialog0::ctor(EventControl0& ctl, const EventRecord& record, Action ac
 
 void EventDialog0::show() {
     open({0, 15});
-    glowSoon();
     const auto closeButton = content_->child<Button>("Button_2");
     if (action_ == Action::start) {
         closeOn(closeButton);
@@ -51,9 +51,5 @@ void EventDialog0::payExperience() {
 void EventDialog0::hide() {
     close({.frames = {50, 60}});
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -2,6 +2,8 @@
 
 #include "src/UI/events/EventDialog.h"
 
+namespace valtoria {
+
 class EventControl0;
 
 /// Announces the pool event, or pays its pool.
@@ -19,9 +21,5 @@ private:
     Handle<EventControl0> ctl_;
     Action action_ = Action::start;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -4,6 +4,7 @@
 
 #include "src/Controllers/events/EventControl1.h"
 
+namespace valtoria {
 namespace {
 
 constexpr Vec2 kPrizeOffset{10, 70};
@@ -19,7 +20,6 @@ void EventDialog1::ctor(EventControl1& ctl, const EventRecord& record, Callback 
 
 void EventDialog1::show() {
     open({0, 15});
-    glowSoon();
     closeOn(node->find<Button>("Button_2"));
     if (record_.type == EventControl1::kWon) return setMainButton("Button_1", [this] { collect(); });
     setMainButton("Button_1", [this] { hide(); });
@@ -34,9 +34,5 @@ void EventDialog1::collect() {
 void EventDialog1::hide() {
     close({.frames = {30, 40}});
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

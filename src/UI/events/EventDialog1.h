@@ -2,6 +2,8 @@
 
 #include "src/UI/events/EventDialog.h"
 
+namespace valtoria {
+
 class EventControl1;
 
 /// The level coin event's countdown or, once its pool is won, the collect dialog.
@@ -16,9 +18,5 @@ private:
 
     Handle<EventControl1> ctl_;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -2,6 +2,8 @@
 
 #include "src/UI/events/SaleEventDialog.h"
 
+namespace valtoria {
+
 /// Announces the store sale.
 class EventDialog2 : public SaleEventDialog {
 public:
@@ -12,9 +14,5 @@ public:
 
     void show() { showInvitation("close", "gobuy"); }
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

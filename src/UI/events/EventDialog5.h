@@ -2,6 +2,8 @@
 
 #include "src/UI/events/SaleEventDialog.h"
 
+namespace valtoria {
+
 /// Announces the sale that ends with a reward.
 class EventDialog5 : public SaleEventDialog {
 public:
@@ -16,9 +18,5 @@ public:
 private:
     static constexpr Vec2 kDatePlace{-160, -78};
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

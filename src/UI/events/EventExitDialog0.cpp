@@ -3,6 +3,7 @@
 #include "src/App.h"
 #include "src/Controllers/login/LoginControl.h"
 
+namespace valtoria {
 namespace {
 
 constexpr FrameRange kOpening{0, 20};
@@ -50,9 +51,5 @@ void EventExitDialog0::show() {
 void EventExitDialog0::hide() {
     close({.frames = {40, 50}});
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -2,6 +2,8 @@
 
 #include "src/UI/events/EventDialog.h"
 
+namespace valtoria {
+
 /// Takes the quit prompt's place while there is a pool to lose sight of.
 class EventExitDialog0 : public EventDialog {
 public:
@@ -21,9 +23,5 @@ private:
 
     Status status_ = Status::idle;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -3,6 +3,7 @@
 #include "src/Common/TimeText.h"
 #include "src/Controllers/events/EventControlInterface.h"
 
+namespace valtoria {
 namespace {
 
 constexpr int kTicksPerFace = 12;
@@ -38,9 +39,5 @@ void EventIcon::swapFaces() {
     std::swap(front_, back_);
     onFacesSwapped();
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -3,6 +3,8 @@
 #include "src/Model/EventRecord.h"
 #include "src/UI/common/CCSNode.h"
 
+namespace valtoria {
+
 /// An event's icon, which shows its picture (face "1") and its countdown (face "2") by turns.
 class EventIcon : public CCSNode {
 protected:
@@ -25,9 +27,5 @@ private:
     float slant_ = 0;
     int ticks_ = 0;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -3,7 +3,9 @@
 #include "engine/effects/ParticleSystem.h"
 #include "src/Controllers/events/EventControl1.h"
 #include "src/UI/events/EventDialog.h"
+#include "src/UI/store/BuyPulse.h"
 
+namespace valtoria {
 namespace {
 
 constexpr float kSlant = -45;
@@ -23,7 +25,7 @@ void EventIcon1::offerPool(EventControl1& ctl, Coins pool) {
     node->child("1")->setOpacity(0);
     setShown("2", false);
     const auto face = node->child<Button>("3");
-    face->runAction(beckon(1.1F));
+    face->runAction(BuyPulse::throb(1.1F));
     onClick(face, bound(ctl, [this, &ctl, face, pool] {
                 face->setTouchEnabled(false);
                 ctl.removeEvent();
@@ -34,9 +36,5 @@ void EventIcon1::offerPool(EventControl1& ctl, Coins pool) {
 void EventIcon1::onFacesSwapped() {
     node->child<ParticleSystem>("Particle_1")->restart();
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -2,6 +2,8 @@
 
 #include "src/UI/events/EventIcon.h"
 
+namespace valtoria {
+
 class EventControl1;
 
 /// The level coin event's icon: a countdown or, once the pool is won, a face that collects it.
@@ -15,9 +17,5 @@ protected:
 private:
     void offerPool(EventControl1& ctl, Coins pool);
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

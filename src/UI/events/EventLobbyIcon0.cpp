@@ -4,6 +4,7 @@
 
 #include "src/Controllers/events/EventControl0.h"
 
+namespace valtoria {
 namespace {
 
 constexpr Vec2 kPlace{13, 315};
@@ -22,9 +23,5 @@ void EventLobbyIcon0::show(Node& pages) {
     setPosition(kPlace);
     pages.addChild(*this);
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -2,6 +2,8 @@
 
 #include "src/UI/events/EventIcon.h"
 
+namespace valtoria {
+
 class EventControl0;
 
 /// The pool event's countdown in the lobby.
@@ -10,9 +12,5 @@ public:
     void ctor(EventControl0& ctl, const EventRecord& record);
     void show(Node& pages);
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

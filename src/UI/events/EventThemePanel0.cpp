@@ -3,6 +3,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/Controllers/events/EventControl0.h"
 
+namespace valtoria {
 namespace {
 
 constexpr Vec2 kPlace{715, 95};
@@ -28,9 +29,5 @@ void EventThemePanel0::refreshPool(Coins pool) {
     unit->setVisible(!suffix.empty());
     if (!suffix.empty()) unit->setPicture("event/event0/panel/" + suffix + ".png");
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -3,6 +3,8 @@
 #include "src/Model/EventRecord.h"
 #include "src/UI/common/CCSNode.h"
 
+namespace valtoria {
+
 class EventControl0;
 
 /// The pool, beside the reels.
@@ -15,9 +17,5 @@ public:
 protected:
     void addCCSNodeEventListener() override {}
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -2,6 +2,7 @@
 
 #include "src/UI/store/StoreDialog.h"
 
+namespace valtoria {
 namespace {
 
 constexpr FrameRange kClosing{25, 40};
@@ -17,7 +18,6 @@ void SaleEventDialog::ctor(std::string_view layout, const EventRecord& record) {
 
 void SaleEventDialog::showInvitation(std::string_view closeName, std::string_view buyName) {
     open(kOpening);
-    glowSoon();
     closeButton_ = content_->child<Button>(closeName);
     closeOn(closeButton_);
     setMainButton(buyName, [this] { goToStore(); });
@@ -52,9 +52,5 @@ void SaleEventDialog::hide() {
     after(kLinger, [this] { removeFromParent(); });
     if (const Callback continuation = std::exchange(event, {})) continuation();
 }
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

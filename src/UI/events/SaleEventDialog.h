@@ -2,6 +2,8 @@
 
 #include "src/UI/events/EventDialog.h"
 
+namespace valtoria {
+
 /// The dialogs of the two sales, which open and close alike.
 class SaleEventDialog : public EventDialog {
 public:
@@ -22,9 +24,5 @@ private:
 
     Handle<Button> closeButton_;
 };
-
-namespace valtoria {
-
-
 
 }  // namespace valtoria

@@ -64,7 +64,6 @@ void Header::hideLowCoins() {
     if (!lowCoinsWarning_) return;
     lowCoinsWarning_->stopAllActions();
     lowCoinsWarning_->setVisible(false);
-    buy->setPictures("header/res/buy_btn1.png", "header/res/buy_btn2.png", "header/res/buy_btn1.png");
 }
 
 Seconds Header::flyCoins(Vec2 start, Coins old, Coins delta, Handle<Node> parent) {

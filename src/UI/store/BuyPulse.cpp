@@ -8,11 +8,11 @@ namespace {
 
 constexpr Seconds kReadingTime = 0.75s;
 
-Action throb(float scale) {
+}  // namespace
+
+Action BuyPulse::throb(float scale) {
     return act::forever(act::sequence({act::scaleTo(0.2s, scale), act::scaleTo(0.5s, 1), act::delay(1s)}));
 }
-
-}  // namespace
 
 void BuyPulse::ctor(Button& button, Handle<Node> glow, std::string_view inner, Callback onBuy) {
     glow_ = std::move(glow);

@@ -11,6 +11,9 @@ namespace valtoria {
 /// The throbbing highlight over a buy button. It is a child of its dialog, and ends with it.
 class BuyPulse : public Node {
 public:
+    /// Swells to `scale`, settles and rests, for ever.
+    static Action throb(float scale);
+
     /// `glow` may be empty, for a button that stays calm. `inner` names the child of `glow` that throbs with it.
     void ctor(Button& button, Handle<Node> glow, std::string_view inner, Callback onBuy);
 
