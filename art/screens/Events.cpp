@@ -74,8 +74,11 @@ void explain(const Node& content, std::string_view words, double y) {
 /// A well with a sign at its left end, and the label "pool".
 void amount(const Node& content, const Picture& sign, Point at, Size size) {
     content.sprite("", well(size, kNight, 16), at);
-    content.sprite("", sign.fitted({size.height - 12, size.height - 12}), at - Point{(size.width - size.height) / 2 - 4, 0});
-    content.label("pool", "0", at + Point{size.height / 2 - 4, 0}, {.font = font::kGoldDigits, .fit = (size.width - size.height - 20) / 0.8})
+    content.sprite("", sign.fitted({size.height - 12, size.height - 12}),
+                   at - Point{(size.width - size.height) / 2 - 4, 0});
+    content
+        .label("pool", "0", at + Point{size.height / 2 - 4, 0},
+               {.font = font::kGoldDigits, .fit = (size.width - size.height - 20) / 0.8})
         .scale(0.8);
 }
 
@@ -108,7 +111,8 @@ Picture clockFace(Size size, Color base, const Picture& picture) {
 
 void iconTime(const Node& face) {
     const Size size = face.size();
-    face.label("time", "00:00:00", {size.width / 2, size.height * 0.24}, {.size = size.height * 0.19, .fit = size.width - 16});
+    face.label("time", "00:00:00", {size.width / 2, size.height * 0.24},
+               {.size = size.height * 0.19, .fit = size.width - 16});
 }
 
 // Event 0: a pool of coins or of diamonds.
@@ -138,13 +142,14 @@ Picture coinHeap() {
 void paintPoolDialogs(const Folder& folder, const Pool& pool, int type) {
     const Node start = stage(folder.layout(std::to_string(type) + ".csb"), "tuo", pool.title, pool.base, kPoolTiming);
     spotlit(start, pool.heap, kPictureSide);
-    explain(start, "Every spin adds " + pool.unit + " to your pool. It is all yours when time runs out!", 66);
+    explain(start, "Every spin adds " + pool.unit + ".\nWin the pool when time is up!", 66);
     amount(start, pool.sign, {kWordsSide, -8}, {300, 56});
     minutes(start, {kWordsSide, -70});
     mainButton(start, "Button_1", "LET'S SPIN!");
     start.button("Button_2", closeButton(), kCloseButton);
 
-    const Node result = prizeStage(folder.layout(std::to_string(type + 2) + ".csb"), "tuo", pool.title, pool.base, kPoolTiming);
+    const Node result =
+        prizeStage(folder.layout(std::to_string(type + 2) + ".csb"), "tuo", pool.title, pool.base, kPoolTiming);
     result.sprite("", text("Time is up. The pool is yours!", style::caption(24)), {0, 88});
     spotlit(result, pool.heap.scaled(0.72), {0, 16});
     amount(result, pool.sign, {0, -70}, {360, 58});
@@ -166,7 +171,8 @@ void paintExitWarning(const Folder& folder, const std::array<Pool, 2>& pools) {
     for (int type = 0; type < 2; ++type) {
         const Pool& pool = pools.at(type);
         spotlit(content.group(std::to_string(type)), pool.heap.scaled(0.85), kPictureSide + Point{0, 14});
-        explain(content.group(std::to_string(46 + type)), "Keep spinning to add more " + pool.unit + " to your pool!", 76);
+        explain(content.group(std::to_string(46 + type)), "Keep spinning to add more " + pool.unit + " to your pool!",
+                76);
     }
     content.sprite("", well({300, 54}, kNight, 16), {kWordsSide, 16});
     content.label("pool", "0", {kWordsSide, 16}, {.font = font::kGoldDigits, .fit = 340}).scale(0.8);
@@ -273,7 +279,8 @@ void paintStoreSale(const Folder& folder) {
 Picture sevens() {
     Picture picture({190, 150});
     const Picture seven = text("7", style::jewel(104, kRed).in(Face::Slab));
-    picture.draw(seven, {44, 78}, {.scale = 0.8, .rotation = -12}).draw(seven, {146, 78}, {.scale = 0.8, .rotation = 12});
+    picture.draw(seven, {44, 78}, {.scale = 0.8, .rotation = -12})
+        .draw(seven, {146, 78}, {.scale = 0.8, .rotation = 12});
     return picture.draw(seven, {95, 92}).draw(coinPile({170, 52}, 22), {95, 28});
 }
 
@@ -283,7 +290,7 @@ void paintRewardSale(const Folder& folder) {
     spotlit(start, sevens(), kPictureSide + Point{0, 14});
     start.sprite("", plate({84, 26}, kRed.darker(0.3)), {-160, -78});  // the game writes the date on it
     start.sprite("", text("A GIFT AWAITS", style::gold(38).fit(300)), {kWordsSide, 70});
-    explain(start, "Open it when the sale ends. Every pack you buy until then makes it bigger!", 4);
+    explain(start, "Open it when the sale ends.\nEvery pack makes it bigger!", 4);
     clock(start, {kWordsSide, -70});
     mainButton(start, "Button_1", "GO TO STORE");
     start.button("Button_4", closeButton(), kCloseButton);

@@ -77,9 +77,7 @@ public:
         }
     }
 
-    void onTick(Session& session) override {
-        endIfDue(session);
-    }
+    void onTick(Session& session) override { endIfDue(session); }
 
     void onRoll(const Session& session, Roll& roll) override {
         EventCalendar calendar = read(session);
@@ -120,7 +118,10 @@ private:
 
     Json runningRecord(const EventCalendar& calendar) const {
         const Rules& rules = rulesOf(calendar);
-        return {{"event", rules.id}, {"type", rules.type}, {"pool", calendar.pool}, {"left_time", (calendar.end - now()).count()}};
+        return {{"event", rules.id},
+                {"type", rules.type},
+                {"pool", calendar.pool},
+                {"left_time", (calendar.end - now()).count()}};
     }
 
     void countTowardsStart(Session& session, const Result& result) {

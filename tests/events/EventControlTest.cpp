@@ -61,7 +61,8 @@ TEST_F(Continuation, IsHandedOnToTheStore) {
 
 TEST(Events, ALoginGreetsWithOneStartDialogAndTheSaleComesFirst) {
     Game game({.level = 21});
-    game.server.patch("login", {{"event_list", {eventRecord(0, 0, 0, 60), eventRecord(3, 0, 9, 60), eventRecord(5, 0, 0, 60)}}});
+    game.server.patch("login",
+                      {{"event_list", {eventRecord(0, 0, 0, 60), eventRecord(3, 0, 9, 60), eventRecord(5, 0, 0, 60)}}});
     game.enterLobby();
     game.advance(2s);
     EXPECT_EQ(game.all<CCSNode>().back(), game.find<EventDialog5>().as<CCSNode>());

@@ -48,7 +48,8 @@ void EventControl1::handleEventStop(const EventRecord& record, Callback continua
 
 void EventControl1::showDialog(const EventRecord& record, Callback continuation) {
     if (!canShow(record)) return resume(continuation);
-    EventControl::getInstance().whenAfterLogin([=, this] { create<EventDialog1>(*this, record, continuation)->show(); });
+    EventControl::getInstance().whenAfterLogin(
+        [=, this] { create<EventDialog1>(*this, record, continuation)->show(); });
 }
 
 void EventControl1::endEvent() {

@@ -25,7 +25,8 @@ void EventControl5::handleLogin(const EventRecord& record) {
 
 bool EventControl5::tryShowEventStart(const Callback& continuation) {
     if (!isOnShow()) return false;
-    kovi::later(kGreetingDelay, *this, [this, record = *getEvent(), continuation] { showEventStart(record, continuation); });
+    kovi::later(kGreetingDelay, *this,
+                [this, record = *getEvent(), continuation] { showEventStart(record, continuation); });
     return true;
 }
 
