@@ -14,6 +14,12 @@ constexpr std::pair<int, ThemeFactory> kMachines[] = {
     {31, makeTheme<class ThemePirates>},
     {32, makeTheme<class ThemeEclipse>},
     {34, makeTheme<class ThemeFrog>},
+    {19, makeTheme<class ThemeHaunted>},
+    {21, makeTheme<class ThemePanda>},
+    {22, makeTheme<class ThemeAliens>},
+    {33, makeTheme<class ThemeCarnival>},
+    {35, makeTheme<class ThemeNinja>},
+    {38, makeTheme<class ThemeTemple>},
 };
 // clang-format on
 

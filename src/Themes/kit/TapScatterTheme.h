@@ -1,0 +1,67 @@
+#pragma once
+
+#include "src/Themes/kit/StartGame.h"
+
+namespace valtoria {
+
+/// What a scatter hides. The machine gives the value its meaning.
+struct ScatterPrize {
+    /// Names the picture.
+    Symbol kind;
+    std::int64_t value = 0;
+};
+
+struct ScatterPrizes {
+    /// Under whichever scatter is tapped.
+    ScatterPrize chosen;
+    /// Under the others, in reel order.
+    std::vector<ScatterPrize> left_items;
+};
+
+void read(const Field& field, ScatterPrize& prize);
+void read(const Field& field, ScatterPrizes& prizes);
+
+struct TapScatterStyle {
+    std::vector<int> reels;
+    /// The pictures of "scatter/appear".
+    int appearFrames = 0;
+    /// A picture that frames each scatter and takes the touches in its place.
+    std::string_view scope;
+    /// From the end of the reveal and the payment until the spin goes on.
+    Seconds tail;
+};
+
+/// A machine whose winning scatters become buttons on the reels: the tapped one reveals the server's prize, and the
+/// others, greyed, what they would have held.
+class TapScatterTheme : public StartGameTheme<> {
+protected:
+    /// Plays the game and then goes on with the result. With nothing to tap, it pays the prize and goes on at once.
+    void ScatterSelect(const TapScatterStyle& style, ScatterPrizes prizes);
+
+    /// A scatter has begun to turn into a button, which takes `appearTime`.
+    virtual void onScatterRaised(CellRef cell, Seconds appearTime) = 0;
+    /// Writes on the picture of a revealed prize.
+    virtual void letterPrize(Sprite& /*picture*/, const ScatterPrize&, bool /*chosen*/) {}
+    /// Called once a game. `tapped` may be empty. Gives the time that the payment's show takes.
+    virtual Seconds payPrize(const ScatterPrize&, Handle<Node> /*tapped*/) { return 0s; }
+
+private:
+    struct Scatter {
+        Handle<Sprite> button;
+        /// What is animated; the button itself unless there is a scope.
+        Handle<Sprite> face;
+    };
+
+    Seconds runScatterAction(const TapScatterStyle& style, CellRef cell);
+    void initScatterEvent();
+    void showAllScatterResult(int tappedReel);
+    void showScatterResult(const Scatter& scatter, const ScatterPrize& prize, bool chosen);
+
+    ScatterPrizes scatterData_;
+    Seconds tail_{};
+    /// By reel.
+    std::map<int, Scatter> animateList_;
+    bool isSelectScatter_ = false;
+};
+
+}  // namespace valtoria
