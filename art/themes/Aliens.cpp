@@ -1,3 +1,4 @@
+#include "art/themes/Captioned.h"
 #include "art/themes/TapScatter.h"
 
 namespace art {
@@ -40,7 +41,7 @@ MachineArt describe() {
                     {"8", "J", kSky},
                     {"9", "10", kViolet},
                     {"w", "👽", 0x17a64a},
-                    {.key = "s", .figure = "🪐", .color = kViolet, .oversize = true}},
+                    oversizeCaptioned({"s", "🪐", kViolet}, "SCATTER")},
         .features =
             {{"w", "WILD", "The alien lands on reels 2 to 5 and stands in for every symbol but scatter and diamond."},
              {"1", "FLYING SAUCERS",

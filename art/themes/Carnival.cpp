@@ -1,4 +1,5 @@
 #include "art/kit/machine/Machine.h"
+#include "art/themes/Captioned.h"
 
 namespace art {
 namespace {
@@ -49,7 +50,7 @@ MachineArt describe() {
                     {"9", "J", kSky},
                     {"10", "10", kGreen},
                     {"w", "👑", kRed},
-                    {.key = "s", .figure = "🎭", .color = kViolet, .oversize = true}},
+                    oversizeCaptioned({"s", "🎭", kViolet}, "SCATTER")},
         .features = {{"w", "WILD", "The crown stands in for every symbol but scatter and diamond."},
                      {"s", "FREE SPINS", "Scatters land on the first three reels; {awards}."},
                      {"0", "STAR OF THE PARADE",

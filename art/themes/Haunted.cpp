@@ -1,4 +1,5 @@
 #include "art/kit/machine/Machine.h"
+#include "art/themes/Captioned.h"
 
 namespace art {
 namespace {
@@ -46,7 +47,7 @@ MachineArt describe() {
                     {"8", "J", kSky},
                     {"9", "10", kPink},
                     {"w", "👻", 0x13936a},
-                    {.key = "s", .figure = "🎃", .color = kPurple, .oversize = true}},
+                    oversizeCaptioned({"s", "🎃", kPurple}, "SCATTER")},
         .features =
             {{"w", "WILD", "The ghost haunts reels 2 to 5 and stands in for every symbol but scatter and diamond."},
              {"s", "THE GRAVEYARD",

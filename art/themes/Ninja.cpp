@@ -1,5 +1,6 @@
 #include "art/kit/Dice.h"
 #include "art/kit/machine/Machine.h"
+#include "art/themes/Captioned.h"
 
 namespace art {
 namespace {
@@ -54,8 +55,8 @@ MachineArt describe() {
                     {"8", "Q", kPink},
                     {"9", "J", kSky},
                     {"10", "10", kGreen},
-                    {.key = "w", .figure = "🥷", .color = kCrimson, .oversize = true},
-                    {.key = "s", .figure = "⛩️", .color = kGold.darker(0.2), .oversize = true}},
+                    oversizeCaptioned({"w", "🥷", kCrimson}, "WILD"),
+                    oversizeCaptioned({"s", "⛩️", kGold.darker(0.2)}, "SCATTER")},
         .features = {{"w", "WILD",
                       "The ninja lands on reels 2 to 5 and stands in for every symbol but scatter and diamond."},
                      {"s", "FREE SPINS", "Scatters land on the first three reels; {awards}."},
@@ -103,9 +104,8 @@ void paintNinja(Studio& studio) {
     Machine machine(studio, describe());
     for (Symbol wild : std::span(machine.art().symbols).first(2)) {
         wild.key += "_w";
-        wild.caption = "WILD";
         wild.color = kOrange;
-        machine.folder().save("i_" + wild.key + ".png", machine.define(wild).still());
+        machine.folder().save("i_" + wild.key + ".png", machine.define(oversizeCaptioned(wild, "WILD")).still());
         machine.animateFrames("i_" + wild.key + "/%d.png", wild.key, Cue::Win, 36);
     }
     machine.animateFrames("scatter_notify/%d.png", "s", Cue::Notify, 18);

@@ -7,6 +7,17 @@ using namespace color;
 
 constexpr Color kBamboo{0x58a82a};
 constexpr Color kMoss{0x17603a};
+constexpr std::array<Color, 6> kSliceColors{kRed, kTeal, kOrange, kPurple, kBamboo, kBlue};
+
+Picture littleWheel() {
+    Picture wheel(Size{100, 100});
+    for (size_t i = 0; i < kSliceColors.size(); ++i) {
+        const Shape slice = shape::wedge(wheel.center(), 45, 60.0 * i - 30, 60.0 * i + 30);
+        brush::rim(wheel.fill(slice, shaded(kSliceColors[i])), slice, 2);
+    }
+    brush::rim(wheel, shape::circle(wheel.center(), 45), 7, metal(kBamboo));
+    return wheel.draw(brush::coin(26));
+}
 
 MachineArt describe() {
     return {
@@ -38,7 +49,7 @@ MachineArt describe() {
                     {"8", "J", kGreen},
                     {"9", "10", kOrange},
                     {"w", "🐼", kBamboo},
-                    {"s", "☸️", kRed}},
+                    {"s", littleWheel(), kRed}},
         .features =
             {{"w", "WILD", "The panda lands on reels 2 to 5 and stands in for every symbol but scatter and diamond."},
              {"s", "BAMBOO WHEEL", "Scatters on reels 1, 2 and 3 bring the wheel: spin it for 3 to 25 free spins."},
@@ -54,7 +65,6 @@ MachineArt describe() {
 
 void paintWheel(const Machine& machine) {
     constexpr std::array kValues{25, 7, 3, 15, 10, 5};
-    constexpr std::array<Color, 6> kColors{kRed, kTeal, kOrange, kPurple, kBamboo, kBlue};
     constexpr double kRadius = 166;
     constexpr Point kHub{0, -28};
 
@@ -70,7 +80,7 @@ void paintWheel(const Machine& machine) {
     const Point middle = disc.center();
     const auto slice = [&](size_t i) { return shape::wedge(middle, kRadius, 60.0 * i - 30, 60.0 * i + 30); };
     for (size_t i = 0; i < kValues.size(); ++i) {
-        disc.fill(slice(i), shaded(kColors[i].darker(0.2)));
+        disc.fill(slice(i), shaded(kSliceColors[i].darker(0.2)));
         brush::rim(disc, slice(i), 3);
     }
     brush::rim(disc, shape::circle(middle, kRadius + 4), 14, metal(kBamboo));

@@ -1,3 +1,4 @@
+#include "art/themes/Captioned.h"
 #include "art/themes/TapScatter.h"
 
 namespace art {
@@ -63,8 +64,8 @@ MachineArt describe() {
                     {"7", "Q", kGreen},
                     {"8", "J", kSky},
                     {"9", "10", kViolet},
-                    {.key = "w", .figure = brush::emoji("🗿", 96).toned(kGold), .color = 0xa32a14, .oversize = true},
-                    {.key = "s", .figure = pyramid(), .color = kTeal, .oversize = true}},
+                    oversizeCaptioned({"w", brush::emoji("🗿", 96).toned(kGold), 0xa32a14}, "WILD"),
+                    oversizeCaptioned({"s", pyramid(), kTeal}, "SCATTER")},
         .features = {{"w", "WILD",
                       "The idol lands on reels 2 to 5 and stands in for every symbol but scatter and diamond."},
                      {"s", "FREE SPINS", "Scatters land on reels 2, 3 and 4; {awards}."},

@@ -4,9 +4,9 @@
 
 #include "engine/scene/Director.h"
 #include "src/Controllers/play/ThemeControl.h"
+#include "src/Themes/kit/Dressing.h"
 #include "src/Themes/kit/ShapedTheme.h"
 #include "src/Themes/kit/StartGame.h"
-#include "src/UI/play/SpinLayer.h"
 
 namespace valtoria {
 namespace {
@@ -140,17 +140,13 @@ protected:
 
     bool leadIn(const Column&, int) override { return false; }
 
-    void showFreeBack() override { setSeparators("sep_f.png"); }
-    void hideFreeBack() override { setSeparators("sep.png"); }
+    void showFreeBack() override { dressSeparators(*this, true); }
+    void hideFreeBack() override { dressSeparators(*this, false); }
 
 private:
     /// Reel 1 never shows a wild of a result.
     bool checkIsWildBar(const Column& column, int reel) const {
         return isEnteredFree() && reel > 1 && column == Column(row, kWild);
-    }
-
-    void setSeparators(std::string_view picture) {
-        for (const auto& [reel, separator] : spinLayer->sepLines) separator->setPicture(getPic(picture));
     }
 
     void handleFreeSpinGame(SpinResult& spin) {

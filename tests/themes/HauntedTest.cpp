@@ -31,6 +31,14 @@ TEST(Haunted, OnePickRevealsTheFreeSpins) {
     game.playToRest();
 }
 
+TEST(Haunted, ItsSheetsSurviveOpeningTheMachineOverItself) {
+    Table game{themeId::Haunted};
+    game.enter();
+    winFreeSpins(game, {8});
+    game.await("btn_1");
+    EXPECT_TRUE(game.takeMissing().empty());
+}
+
 TEST(Haunted, AGameWithoutItemsIsSkipped) {
     Table game{themeId::Haunted};
     winFreeSpins(game, Json::array());
