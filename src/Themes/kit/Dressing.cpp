@@ -16,4 +16,8 @@ void dressSeparators(Theme& theme, bool free) {
     }
 }
 
+void dressSymbols(Theme& theme, const SymbolSet& keys, const std::string& suffix) {
+    for (const Symbol key : keys) theme.pics[key] = theme.getPic("i_" + key.text() + suffix + ".png");
+}
+
 }  // namespace valtoria

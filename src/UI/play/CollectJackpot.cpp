@@ -9,6 +9,7 @@
 #include "src/Common/LabelRoll.h"
 #include "src/Common/NodeTools.h"
 #include "src/UI/common/Widget.h"
+#include "src/UI/play/TipBubble.h"
 
 namespace valtoria {
 namespace {
@@ -18,9 +19,6 @@ constexpr Seconds kFillTime = 0.3s;
 constexpr Coins kLongPool = 1'000'000'000;
 
 constexpr Vec2 kTipOnItem{22, 46};
-constexpr Vec2 kTipTextPosition{93, 50};
-constexpr float kTipTextWidth = 192;
-constexpr float kTipLineHeight = 25;
 
 }  // namespace
 
@@ -137,21 +135,10 @@ void CollectJackpot::collectItem(Vec2 from, Vec2 offset, int n, int total) {
 }
 
 void CollectJackpot::showTipNode(std::string_view text) {
-    if (!tipNode_ || !tipNode_->parent()) tipNode_ = add(buildTip(text), toLocal(item_->toWorld(kTipOnItem)), 3);
-    tipNode_->stopAllActions();
-    tipNode_->setOpacity(255);
-    tipNode_->runAction(act::sequence({act::delay(2s), act::fadeOut(1s), act::removeSelf()}));
-}
-
-Handle<Node> CollectJackpot::buildTip(std::string_view text) {
-    auto tip = create<Sprite>(csbPath_ + "tip.png");
-    tip->setName("tip");
-    tip->setAnchor(anchor::bottomLeft);
-    auto label = tip->add(FONTS::create(12, text, 15), kTipTextPosition);
-    label->setAlign(Align::center);
-    label->setWrapWidth(kTipTextWidth);
-    label->setLineHeight(kTipLineHeight);
-    return tip;
+    if (!tipNode_ || !tipNode_->parent()) {
+        tipNode_ = add(create<TipBubble>(csbPath_, text), toLocal(item_->toWorld(kTipOnItem)), 3);
+    }
+    tipNode_->linger();
 }
 
 }  // namespace valtoria

@@ -8,6 +8,8 @@
 
 namespace valtoria {
 
+class TipBubble;
+
 /// The meter of a collect-to-win jackpot: the symbols collected so far, the pool, and a tip for whoever touches it.
 class CollectJackpot : public CCSNode {
 public:
@@ -43,7 +45,6 @@ protected:
 
 private:
     void listenForTip();
-    Handle<Node> buildTip(std::string_view text);
     void stopFill();
     Vec2 platePosition(float share) const;
 
@@ -54,7 +55,7 @@ private:
     Handle<ProgressBar> progressBar_;
     Handle<Node> scaleplate_;
     Handle<Node> item_;
-    Handle<Node> tipNode_;
+    Handle<TipBubble> tipNode_;
     float baseY_ = 0;
     float baseHeight_ = 0;
 };
