@@ -89,7 +89,7 @@ protected:
     void showAll(const std::vector<BonusValue>& values, bool) override {
         std::vector<BonusValue> left = values;
         for (const auto& gem : items) {
-            if (!left.empty()) showGem(*gem, 2 * randomPop(left).coins() - 1);
+            if (!left.empty()) showGem(*gem, 2 * table::randomPop(left).coins() - 1);
         }
     }
 
