@@ -1,3 +1,4 @@
+#include "art/themes/Captioned.h"
 #include "art/themes/FrameShows.h"
 
 namespace art {
@@ -52,7 +53,7 @@ MachineArt describe() {
                     {"9", "10", kGreen},
                     {.key = "j", .figure = "🤴", .color = kBlue, .caption = "WILD"},
                     {"w", "🧚", kPurple},
-                    {.key = "s", .figure = "🏰", .color = kPink, .oversize = true}},
+                    oversizeCaptioned({.key = "s", .figure = "🏰", .color = kPink}, "SCATTER")},
         .features = {{"w", "WILD", "Lands on reels 2 to 5 and stands in for every symbol but scatter and diamond."},
                      {"s", "FREE SPINS", "Scatters land on the first three reels; {awards}."},
                      {"j", "THE PRINCE", "A second wild, which comes only in free spins."},
@@ -100,7 +101,8 @@ void paintDreams(Studio& studio) {
     machine.folder().frames("explode_action/%d.png", effect::burst(280, kBlush.lighter(0.3), 23));
     paintLocket(machine);
     machine.sound("w2", sound::fanfare(music, 1.2s));
-    machine.sound("j1", sound::shimmer(music, 1.8s).mix(sound::fanfare(music, 1.5s), 1.8s).mix(sound::chime(music, 6), 4.2s));
+    machine.sound("j1",
+                  sound::shimmer(music, 1.8s).mix(sound::fanfare(music, 1.5s), 1.8s).mix(sound::chime(music, 6), 4.2s));
 }
 
 }  // namespace art

@@ -55,17 +55,26 @@ MachineArt describe() {
         .features = {{"w", "GOLD STRIKE",
                       "After any spin, 2 to 4 symbols may turn wild. Wilds stand in for all but scatter and diamond."},
                      {"s", "FREE SPINS", "Scatters land on reels 2 to 4; {awards}, with many more strikes."},
-                     {"3", "GOLD JACKPOT",
+                     {"w", "GOLD JACKPOT",
                       "A wild in the framed cell after a strike collects a gold. Collect 20 to win the jackpot."}},
-        .music = {.scale = Scale::Mixolydian, .lead = Timbre::Pluck, .backing = Timbre::Pluck, .root = 55, .tempo = 138,
+        .music = {.scale = Scale::Mixolydian,
+                  .lead = Timbre::Pluck,
+                  .backing = Timbre::Pluck,
+                  .root = 55,
+                  .tempo = 138,
                   .seed = 30},
     };
 }
 
 Picture goldCellFrame(Size cell) {
-    Picture frame = brush::halo(cell.grown(-3), kGold, 9, 6);
+    Picture frame = brush::halo(cell.grown(-3), kRed, 9, 6);
     const Rect edge = Rect::around(frame.center(), cell.grown(-3));
-    brush::rim(frame, shape::box(edge, 9), 4.5);
+    brush::rim(frame, shape::box(edge, 9), 6, metal(kRed));
+    for (const double along : {0.2, 0.4, 0.6, 0.8}) {
+        for (const double side : {0, 1}) {
+            frame.fill(shape::circle(edge.at(along, side), 2.4) + shape::circle(edge.at(side, along), 2.4), kGold);
+        }
+    }
     return frame.draw(ingots().scaled(0.3).shadowed(1.5), edge.at(0.87, 0.92));
 }
 
@@ -78,7 +87,8 @@ Frames strike(Size cell) {
     const Picture beams = brush::rays(170);
     int index = 0;
     return film(kPictures, {170, 170}, [&](Picture& frame, double t) {
-        const double heat = index <= kChange ? std::pow(1.0 * index / kChange, 2) : std::max(0.0, 1 - (index - kChange) / 6.0);
+        const double heat =
+            index <= kChange ? std::pow(1.0 * index / kChange, 2) : std::max(0.0, 1 - (index - kChange) / 6.0);
         frame.draw(beams, frame.center(), {.rotation = 160 * t, .opacity = std::sin(t * kTurn / 2)});
         frame.draw(glare, frame.center(), {.opacity = heat});
         if (const int sinceBang = index++ - kChange + 2; sinceBang >= 0) frame.draw(burst[sinceBang]);
@@ -95,7 +105,8 @@ void paintGold(Studio& studio) {
     machine.folder().frames("freespin/back_action/%d.png", effect::flames({44, 330}, kOrange, 24));
     machine.folder().save("jackpot_notify.png", goldCellFrame(machine.cell()));
     machine.collectMeter(ingots());
-    machine.sound("w2", Sound().whoosh(400, 4000, {}, 1.5s, 0.6).hit(200, 1.55s, 700ms).mix(sound::chime(music, 5), 1.6s));
+    machine.sound("w2",
+                  Sound().whoosh(400, 4000, {}, 1.5s, 0.6).hit(200, 1.55s, 700ms).mix(sound::chime(music, 5), 1.6s));
     machine.sound("j2", sound::coins(600ms).mix(sound::chime(music, 3), 700ms));
 }
 

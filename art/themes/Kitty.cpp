@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "art/kit/machine/PickBonus.h"
+#include "art/themes/Captioned.h"
 
 namespace art {
 namespace {
@@ -51,12 +52,13 @@ MachineArt describe() {
                     {"9", "10", kGreen},
                     {.key = "j", .figure = "🎀", .color = 0xffc4e4, .tile = Tile::Glow},
                     {"w", "😸", kBlue},
-                    {.key = "s", .figure = gemCluster(), .color = kPurple, .oversize = true}},
-        .features =
-            {{"w", "WILD", "Lands on reels 2 to 4 and stands in for every symbol but scatter, bow and diamond."},
-             {"s", "GEM GAME",
-              "Scatters on reels 1 to 3 award 7 free spins, and three gem picks add more. Three diamonds add 10 on top."},
-             {"j", "KITTY JACKPOT", "Every paid spin grows the jackpot. Collect 20 bows to win it."}},
+                    oversizeCaptioned({.key = "s", .figure = gemCluster(), .color = kPurple}, "SCATTER")},
+        .features = {{"w", "WILD",
+                      "Lands on reels 2 to 4 and stands in for every symbol but scatter, bow and diamond."},
+                     {"s", "GEM GAME",
+                      "Scatters on reels 1 to 3 award 7 free spins, and three gem picks add more. Three diamonds add "
+                      "10 on top."},
+                     {"j", "KITTY JACKPOT", "Every paid spin grows the jackpot. Collect 20 bows to win it."}},
         .music = {.lead = Timbre::MusicBox, .backing = Timbre::Marimba, .root = 67, .tempo = 128, .seed = 16},
     };
 }

@@ -21,7 +21,8 @@ Picture tower() {
     for (int y = 2; y < 190; y += 10) {
         for (const double side : {-1.0, 1.0}) {
             const Point outer{60 + side * halfWidth(y), y};
-            canvas.stroke(shape::line({outer, {60, y + 10}, {outer.x, y + 10}, {60, y}}), kBrown.alpha(0.6), 0.9, Blend::Atop);
+            canvas.stroke(shape::line({outer, {60, y + 10}, {outer.x, y + 10}, {60, y}}), kBrown.alpha(0.6), 0.9,
+                          Blend::Atop);
         }
     }
     canvas.fill(shape::polygon({{48, 46}, {72, 46}, {66, 74}, {54, 74}}), kBlack, Blend::Erase);
@@ -66,8 +67,12 @@ MachineArt describe() {
         .features = {{"w", "TALL WILD", "Three cells high. It stands in for every symbol but scatter and diamond."},
                      {"s", "FREE SPINS", "Scatters land anywhere; {awards}, with many more wilds."},
                      {"j", "PARIS JACKPOT", "Every paid spin grows the jackpot. Collect 20 roses to win it."}},
-        .music = {.scale = Scale::HarmonicMinor, .lead = Timbre::Organ, .backing = Timbre::Pluck, .root = 57,
-                  .tempo = 132, .seed = 17},
+        .music = {.scale = Scale::HarmonicMinor,
+                  .lead = Timbre::Organ,
+                  .backing = Timbre::Pluck,
+                  .root = 57,
+                  .tempo = 132,
+                  .seed = 17},
     };
 }
 

@@ -1,3 +1,4 @@
+#include "art/themes/Captioned.h"
 #include "art/themes/FrameShows.h"
 
 namespace art {
@@ -29,7 +30,8 @@ Frames lightning(Size size, int count) {
         Picture bolts(size, kFrameDensity);
         for (const double width : {2.6, 1.1}) {
             std::vector<Point> path;
-            for (int jag = 0; jag <= kJags; ++jag) path.push_back(bolts.at(dice.between(0.25, 0.75), 1.0 * jag / kJags));
+            for (int jag = 0; jag <= kJags; ++jag)
+                path.push_back(bolts.at(dice.between(0.25, 0.75), 1.0 * jag / kJags));
             bolts.stroke(shape::line(path), kWhite, width);
         }
         frame.draw(bolts.glowing(kSpark, 4).glowing(kBlue, 7));
@@ -63,12 +65,17 @@ MachineArt describe() {
                     {"8", "J", kGreen},
                     {"9", "10", kGrey},
                     {"w", "⚡", 0x3a2bb5},
-                    {.key = "s", .figure = hammer(), .color = 0x1f8fe8, .oversize = true}},
-        .features = {{"w", "WILD", "Lands on reels 2 to 5 and stands in for every symbol but scatter and diamond."},
-                     {"s", "FREE SPINS", "Scatters stack, on neighbouring reels from the left; {awards}."},
-                     {"0", "THOR JACKPOT",
-                      "Every scatter flies into the meter. Fill it to win the jackpot, which grows with each paid spin."}},
-        .music = {.scale = Scale::Minor, .lead = Timbre::Brass, .backing = Timbre::Strings, .root = 50, .tempo = 104,
+                    oversizeCaptioned({.key = "s", .figure = hammer(), .color = 0x1f8fe8}, "SCATTER")},
+        .features =
+            {{"w", "WILD", "Lands on reels 2 to 5 and stands in for every symbol but scatter and diamond."},
+             {"s", "FREE SPINS", "Scatters stack, on neighbouring reels from the left; {awards}."},
+             {"s", "THOR JACKPOT",
+              "Every scatter flies into the meter. Fill it to win the jackpot, which grows with each paid spin."}},
+        .music = {.scale = Scale::Minor,
+                  .lead = Timbre::Brass,
+                  .backing = Timbre::Strings,
+                  .root = 50,
+                  .tempo = 104,
                   .seed = 18},
     };
 }
@@ -79,10 +86,12 @@ void paintThor(Studio& studio) {
     Machine machine(studio, describe());
     paintFrameShows(machine);
     machine.freeSymbols({"5", "6", "7", "8", "9"});
-    machine.folder().save("sep_f.png", Picture(Size{4, machine.window().height + 18}).fill(horizontal({kBlue, kWhite, kBlue})));
+    machine.folder().save("sep_f.png",
+                          Picture(Size{4, machine.window().height + 18}).fill(horizontal({kBlue, kWhite, kBlue})));
     machine.folder().frames("freespin/%d.png", lightning({50, 340}, 8));
     machine.collectMeter(hammer());
-    machine.sound("j1", Sound().hit(3000, {}, 120ms).hit(120, 60ms, 1.1s).mix(sound::chime(machine.art().music, 3), 800ms, 0.5));
+    machine.sound(
+        "j1", Sound().hit(3000, {}, 120ms).hit(120, 60ms, 1.1s).mix(sound::chime(machine.art().music, 3), 800ms, 0.5));
 }
 
 }  // namespace art

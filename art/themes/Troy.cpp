@@ -14,12 +14,30 @@ constexpr int kLastToTurn = 3;
 
 Picture woodenHorse() {
     Picture horse(Size{110, 110});
-    const Shape body = shape::polygon({{22, 18}, {32, 18}, {35, 42}, {64, 42}, {68, 18}, {78, 18}, {80, 56}, {82, 80},
-                                       {98, 72}, {105, 80}, {88, 99}, {84, 108}, {78, 100}, {66, 92}, {56, 68}, {24, 68},
-                                       {8, 52}, {9, 34}, {19, 54}});
+    const Shape body = shape::polygon({{22, 18},
+                                       {32, 18},
+                                       {35, 42},
+                                       {64, 42},
+                                       {68, 18},
+                                       {78, 18},
+                                       {80, 56},
+                                       {82, 80},
+                                       {98, 72},
+                                       {105, 80},
+                                       {88, 99},
+                                       {84, 108},
+                                       {78, 100},
+                                       {66, 92},
+                                       {56, 68},
+                                       {24, 68},
+                                       {8, 52},
+                                       {9, 34},
+                                       {19, 54}});
     horse.fill(shape::polygon({{78, 103}, {62, 97}, {48, 68}, {60, 66}}), shaded(kRed)).fill(body, shaded(0xc98a45));
     for (int y = 26; y < 100; y += 8) horse.stroke(shape::line({{0, y}, {110, y}}), kBrown.alpha(0.45), 1, Blend::Atop);
-    horse.stroke(body, kBrown, 1.8).fill(shape::circle({87, 90}, 2.4), kInk).fill(shape::box({42, 48, 14, 13}, 2), kBrown);
+    horse.stroke(body, kBrown, 1.8)
+        .fill(shape::circle({87, 90}, 2.4), kInk)
+        .fill(shape::box({42, 48, 14, 13}, 2), kBrown);
     horse.fill(shape::box({10, 12, 82, 9}, 2), shaded(0x8a5424));
     for (const int x : {24, 78}) {
         const Shape wheel = shape::circle({x, 11}, 9.5);
@@ -37,9 +55,19 @@ Picture helmet() {
     const Shape cheeks = shape::polygon({{19, 54}, {77, 54}, {79, 20}, {57, 2}, {39, 2}, {17, 20}});
     Picture bronze(canvas.size());
     bronze.fill(shape::circle({48, 54}, 29), kWhite).fill(cheeks, kWhite);
-    canvas.draw(bronze.silhouette(horizontal({kBronze.darker(0.4), 0xffe08a, kBronze, kBronze.darker(0.5)})).embossed(4));
-    return canvas.fill(shape::polygon({{25, 50}, {44, 46}, {48, 26}, {52, 46}, {71, 50}, {68, 39}, {57, 35}, {56, 2},
-                                       {40, 2}, {39, 35}, {28, 39}}),
+    canvas.draw(
+        bronze.silhouette(horizontal({kBronze.darker(0.4), 0xffe08a, kBronze, kBronze.darker(0.5)})).embossed(4));
+    return canvas.fill(shape::polygon({{25, 50},
+                                       {44, 46},
+                                       {48, 26},
+                                       {52, 46},
+                                       {71, 50},
+                                       {68, 39},
+                                       {57, 35},
+                                       {56, 2},
+                                       {40, 2},
+                                       {39, 35},
+                                       {28, 39}}),
                        kInk);
 }
 
@@ -49,14 +77,16 @@ MachineArt describe() {
         .title = "Troy Fortune",
         .mascot = woodenHorse(),
         .dx = 53,
-        .palette = {.main = 0x6e2a14, .accent = kTerracotta, .reels = 0xc9a26a, .freeReels = 0x4a160c,
-                    .trim = metal(kBronze)},
+        .palette =
+            {.main = 0x6e2a14, .accent = kTerracotta, .reels = 0xc9a26a, .freeReels = 0x4a160c, .trim = metal(kBronze)},
         .scenery = {.sky = vertical({0x4a2410, 0x9a5a26, 0xd49a52}),
                     .pattern = Pattern::Bricks,
                     .land = Land::Dunes,
                     .ground = 0x8a4a1e,
                     .light = 0xffcf8a,
-                    .props = {{woodenHorse(), {48, 122}, 96, true}, {"🔥", {48, 252}, 46, true}, {"🏺", {48, 212}, 48, true}}},
+                    .props = {{woodenHorse(), {48, 122}, 96, true},
+                              {"🔥", {48, 252}, 46, true},
+                              {"🏺", {48, 212}, 48, true}}},
         .posts = Posts::Stone,
         .tile = Tile::Medallion,
         .royals = Royals::Jewel,
@@ -73,7 +103,7 @@ MachineArt describe() {
                     {"s", woodenHorse(), 0x24418f}},
         .features = {{"w", "WILD", "Stands in for every symbol but scatter and diamond."},
                      {"s", "FREE SPINS", "Scatters land anywhere; {awards}."},
-                     {"0", "WOODEN HORSES",
+                     {"s", "WOODEN HORSES",
                       "Free-spin scatters place horses. Every third turns helmet, ship, shield, then urn wild."}},
         .music = {.scale = Scale::Dorian, .lead = Timbre::Brass, .root = 55, .tempo = 112, .seed = 13},
     };
@@ -98,8 +128,8 @@ void paintHorseBoard(Machine& machine) {
             board.draw(horse.silhouette(kWhite.alpha(0.16)), group + place);
         }
     }
-    folder.save("bg.png", board);
-    folder.save("horse.png", horse.tinted(kGold, 0.35));
+    folder.save("bg.png", board.fill(shape::box({409, 0, 3, 66}), gold()));
+    folder.save("horse.png", horse.silhouette(vertical({kCream, kGold})));
     folder.save("muma.png", woodenHorse().glowing(kGold, 7));
 }
 

@@ -9,7 +9,8 @@ public:
     explicit Meeting(const Json& settings) : symbols_{settings.at("symbols").get<std::vector<Symbol>>()} {}
 
     void award(Spin& spin) const override {
-        if (std::ranges::all_of(symbols_, [&](Symbol symbol) { return spin.board.count(symbol) > 0; })) ++spin.collected;
+        if (std::ranges::all_of(symbols_, [&](Symbol symbol) { return spin.board.count(symbol) > 0; }))
+            ++spin.collected;
     }
 
 private:

@@ -159,8 +159,9 @@ private:
             const Vec2 bend = Vec2{from.y - to.y, to.x - from.x} / 3;
             auto& trail = *animateNode().add(create<ParticleSystem>(getPic("jackpot/heart_fly.plist")), from);
             trail.setScale(0.5f);
-            trail.runAction(act::sequence({act::bezierTo(kFlight, from + bend, to + bend, to),
-                                           act::call([&trail] { trail.stop(); }), act::delay(0.5s), act::removeSelf()}));
+            trail.runAction(
+                act::sequence({act::bezierTo(kFlight, from + bend, to + bend, to),
+                               act::call([&trail] { trail.stop(); }), act::delay(0.5s), act::removeSelf()}));
         };
         const auto heart = animateNode().add(create<Sprite>(getPic("jackpot/heart.png")), from);
         heart->setName("heart");

@@ -77,7 +77,7 @@ protected:
         for (const float way : {-1.0f, 1.0f}) {
             const Vec2 place{kDesignCenter.x + way * 168, 72};
             const auto flame = asDressing(
- addFrameAnimation(*shakyNode, kFlame, place, {.ending = Ending::loop, .blend = Blend::add}).node);
+                addFrameAnimation(*shakyNode, kFlame, place, {.ending = Ending::loop, .blend = Blend::add}).node);
             flame->setRotation(way * 90);
             flame->setScale(1, 1.02f);
         }

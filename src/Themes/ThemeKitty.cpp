@@ -71,7 +71,9 @@ protected:
         if (times <= 0 || std::exchange(isTouched, true)) return false;
         picked_ = takeValue().coins();
         ctl->theme().playMusic("b3");
-        gem.parent()->add(create<ParticleSystem>(file("particle_texture.plist")), gem.position(), 2)->setAutoRemove(true);
+        gem.parent()
+            ->add(create<ParticleSystem>(file("particle_texture.plist")), gem.position(), 2)
+            ->setAutoRemove(true);
         return true;
     }
 
@@ -81,9 +83,9 @@ protected:
             gem.setOrbit(0);
             showGem(gem, 2 * picked_);
         };
-        gem.runAction(act::sequence({act::orbit(0.5s, 0, 90), act::spawn({act::orbit(0.5s, 90, 90), act::fadeOut(0.5s)}),
-                                     act::call(reveal), act::fadeIn(0.8s),
-                                     act::call([this] { onAnimationFinished(); })}));
+        gem.runAction(
+            act::sequence({act::orbit(0.5s, 0, 90), act::spawn({act::orbit(0.5s, 90, 90), act::fadeOut(0.5s)}),
+                           act::call(reveal), act::fadeIn(0.8s), act::call([this] { onAnimationFinished(); })}));
     }
 
     void showAll(const std::vector<BonusValue>& values, bool) override {

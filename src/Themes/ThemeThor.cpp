@@ -63,7 +63,8 @@ public:
 
     /// Stacked scatters overlap as their cells do: the lower one in front.
     std::optional<Seconds> animateItem(Symbol, int reel, int cellRow, bool trigger) override {
-        const auto show = addFrameAnimation(animateNode(), trigger ? kScatterWin : kScatterNotify, getCellPos(cellRow, reel));
+        const auto show =
+            addFrameAnimation(animateNode(), trigger ? kScatterWin : kScatterNotify, getCellPos(cellRow, reel));
         show.node->setZOrder(row - cellRow);
         return show.duration;
     }

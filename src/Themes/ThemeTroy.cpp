@@ -38,7 +38,8 @@ public:
         const auto place = getHorseTarget();
         if (!place) return 0s;
         const Seconds flight = Seconds{std::hypot(from.x - place->x, from.y - place->y) / kSpeed} + 0.5s;
-        const Action fly = act::spawn({act::moveTo(flight, *place), act::fadeTo(flight, 50), act::scaleTo(flight, 0.2f)});
+        const Action fly =
+            act::spawn({act::moveTo(flight, *place), act::fadeTo(flight, 50), act::scaleTo(flight, 0.2f)});
         add(create<Sprite>(file("muma")), from)
             ->runAction(act::sequence({fly, act::call([this, place] { addHorse(*place, true); }), act::removeSelf()}));
         theme_->playMusic("f1");

@@ -69,6 +69,21 @@ TEST(Kitty, ThreeGemsCountUpTheFreeSpins) {
     }
 }
 
+TEST(Kitty, QuittingTheGemGameKeepsItsFreeSpins) {
+    Table game{themeId::Kitty};
+    game.queue(threeScatters(game), {{"theme_kitty_free_spin_game", {{"items", {1, 1, 1}}}}, {"free_spins", 10}});
+    game.spinToLanding();
+    game.await<BonusBaseDialog>();
+    game.advance(2s);
+    game.tap("button");
+    game.tapWhenReady("fenjie4");
+
+    game.restartAndEnter();
+    EXPECT_TRUE(game.theme().inFreeSpins());
+    game.playToRest();
+    EXPECT_EQ(game.server.count("collect_bonus_game_coins"), 0);
+}
+
 TEST(Kitty, AGemGameWithTooFewGemsIsSkipped) {
     Table game{themeId::Kitty};
     game.queue(threeScatters(game), {{"theme_kitty_free_spin_game", {{"items", {1}}}}, {"free_spins", 1}});
