@@ -7,6 +7,7 @@ namespace valtoria {
 
 // clang-format off
 constexpr std::pair<int, ThemeFactory> kMachines[] = {
+    {4, makeTheme<class ThemeTigerKing>},
     {8, makeTheme<class ThemeAladdin>},
     {10, makeTheme<class ThemeLong>},
     {13, makeTheme<class ThemeTroy>},
@@ -20,11 +21,21 @@ constexpr std::pair<int, ThemeFactory> kMachines[] = {
     {31, makeTheme<class ThemePirates>},
     {32, makeTheme<class ThemeEclipse>},
     {34, makeTheme<class ThemeFrog>},
+    {11, makeTheme<class ThemeEgypt>},
+    {14, makeTheme<class ThemeKnight>},
+    {15, makeTheme<class ThemeBuffalo2>},
     {19, makeTheme<class ThemeHaunted>},
+    {20, makeTheme<class ThemeIndia>},
     {21, makeTheme<class ThemePanda>},
     {22, makeTheme<class ThemeAliens>},
+    {26, makeTheme<class ThemeHawaii>},
+    {28, makeTheme<class ThemeVikings>},
+    {31, makeTheme<class ThemePirates>},
+    {32, makeTheme<class ThemeEclipse>},
     {33, makeTheme<class ThemeCarnival>},
+    {34, makeTheme<class ThemeFrog>},
     {35, makeTheme<class ThemeNinja>},
+    {37, makeTheme<class ThemeMermaid>},
     {38, makeTheme<class ThemeTemple>},
 };
 // clang-format on
