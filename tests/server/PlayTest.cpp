@@ -1,5 +1,6 @@
 #include "server/play/Play.h"
 #include "server/slots/Catalog.h"
+#include "server/tournaments/Schedule.h"
 #include "tests/server/Client.h"
 
 namespace server {
@@ -145,7 +146,8 @@ TEST_F(PlayTest, AGiftInPlayKeepsDoubleExperienceAndCostsNothing) {
 
 TEST_F(PlayTest, ATournamentHasItsOwnBetStarsAndFreeSpins) {
     core.setUp({.coins = 100 * kStart});
-    EXPECT_EQ(core.server().play().enter(session(), {.machine = kLong, .tournament = 7, .fixedBet = 3})["bet"], 3);
+    const std::int64_t id = startTournament(core.server(), kLong, 1h);
+    EXPECT_EQ(core.server().play().enter(session(), {.machine = kLong, .tournament = id, .fixedBet = 3})["bet"], 3);
     std::string boards;
     for (int spin = 0; spin < 50; ++spin) boards += client.spin()["item_list"].dump();
     EXPECT_EQ(core.ledger().experience % 150, 0);
