@@ -2,7 +2,7 @@
 
 #include "tests/support/Failure.h"
 
-#ifdef __SANITIZE_ADDRESS__
+#if __has_feature(address_sanitizer)
 /// Keeps libraries loaded. What a graphics driver holds in its globals would count as leaked once it is unloaded.
 extern "C" int dlclose(void*) noexcept {
     return 0;
