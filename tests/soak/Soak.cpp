@@ -159,6 +159,8 @@ void Soak::settle() {
         game_.advance(0.25s);
         takeShot();
     }
+    // A timed event may have ended meanwhile, and its prize is the player's only once its dialog has been answered.
+    if (!robot_.isAtRest()) robot_.playToRest();
     compare();
 }
 

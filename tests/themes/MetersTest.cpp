@@ -1,5 +1,6 @@
 // The machines with a collect meter: Kitty, Dreams, Gold, Paris and Thor.
 
+#include "engine/scene/ClipNode.h"
 #include "src/Themes/kit/BoardCells.h"
 #include "src/UI/bonus/BonusBaseDialog.h"
 #include "src/UI/bonus/BonusScene.h"
@@ -163,6 +164,20 @@ TEST(Paris, ATallWildIsCompletedOutsideTheWindow) {
     EXPECT_EQ(landColumn(game, {5, 6, kWild}, 0, 2), (Strip{"5", "6", "w/1", "w/2", "w/3"}));
     EXPECT_EQ(landColumn(game, {kItem, kItem, 5}, 0, 0), (Strip{"j", "j", "5"}));
     EXPECT_EQ(game.audio.count("j1"), 1);
+}
+
+TEST(Paris, TheWildsShowCoversAllOfIt) {
+    Table game{themeId::Paris};
+    game.queue(game.blankWith({{{1, 2}, 0}, {{2, 1}, kWild}, {{2, 2}, kWild}, {{3, 2}, kWild}, {{3, 3}, kWild}}),
+               {{"win_lines", {{{"line", 1}, {"count", 3}, {"symbol", 0}}}}, {"total_win", 10}});
+    game.spinToLanding();
+    game.advance(0.5s);
+    game.shot("wild-win");
+    std::vector<Vec2> shows;
+    for (const auto& node : game.theme().animateNode().children()) {
+        if (node.as<ClipNode>()) shows.push_back(node->position());
+    }
+    EXPECT_EQ(shows, (std::vector{game.theme().getCellPos(1, 2), game.theme().getCellPos(3, 3)}));
 }
 
 TEST(Paris, WildReelsButTheFirstAppearInFreeSpins) {
