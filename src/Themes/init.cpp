@@ -7,8 +7,11 @@ namespace valtoria {
 
 // clang-format off
 constexpr std::pair<int, ThemeFactory> kMachines[] = {
+    {2, makeTheme<class ThemeOldemark>},
     {4, makeTheme<class ThemeTigerKing>},
+    {7, makeTheme<class ThemeBuffalo>},
     {8, makeTheme<class ThemeAladdin>},
+    {9, makeTheme<class ThemeGoddess>},
     {10, makeTheme<class ThemeLong>},
     {11, makeTheme<class ThemeEgypt>},
     {13, makeTheme<class ThemeTroy>},
@@ -23,13 +26,16 @@ constexpr std::pair<int, ThemeFactory> kMachines[] = {
     {22, makeTheme<class ThemeAliens>},
     {23, makeTheme<class ThemeDreams>},
     {26, makeTheme<class ThemeHawaii>},
+    {27, makeTheme<class ThemeRed>},
     {28, makeTheme<class ThemeVikings>},
+    {29, makeTheme<class ThemeMoon>},
     {30, makeTheme<class ThemeGold>},
     {31, makeTheme<class ThemePirates>},
     {32, makeTheme<class ThemeEclipse>},
     {33, makeTheme<class ThemeCarnival>},
     {34, makeTheme<class ThemeFrog>},
     {35, makeTheme<class ThemeNinja>},
+    {36, makeTheme<class Theme777>},
     {37, makeTheme<class ThemeMermaid>},
     {38, makeTheme<class ThemeTemple>},
 };

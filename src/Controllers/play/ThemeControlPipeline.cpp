@@ -116,7 +116,11 @@ void ThemeControl::setWinCoins(SpinResult& result) {
 
 Wins ThemeControl::getWinLines(const SpinResult& result) const {
     if (result.win_lines) return {*result.win_lines, result.total_win};
-    return evaluateLines(result.item_list, playedLines(), theme->info().payTable, lineBet());
+    Board board = result.item_list;
+    for (const auto& [reel, wilds] : specials.w) {
+        for (const auto& [row, kind] : wilds) board.set(reel, row, kWild);
+    }
+    return evaluateLines(board, playedLines(), theme->info().payTable, lineBet());
 }
 
 void ThemeControl::handleEvent(SpinResult& result) {
