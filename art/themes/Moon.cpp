@@ -32,8 +32,8 @@ Scenery observatory(const Fill& sky) {
 
 MachineArt describe() {
     Scenery night = observatory(vertical({0x03041c, 0x141a6a, 0x4a58c8}));
-    night.props.push_back({constellation({{8, 80}, {30, 72}, {42, 54}, {50, 34}, {44, 10}, {76, 8}, {82, 34}, {50, 34}}),
-                           {48, 232}, 84});
+    night.props.push_back(
+        {constellation({{8, 80}, {30, 72}, {42, 54}, {50, 34}, {44, 10}, {76, 8}, {82, 34}, {50, 34}}), {48, 232}, 84});
     night.props.push_back({constellation({{8, 70}, {26, 30}, {46, 52}, {64, 16}, {82, 56}}), {752, 220}, 84});
     return {
         .name = "Moon",

@@ -51,12 +51,13 @@ MachineArt describe() {
                     {"9", "10", kViolet},
                     {"w", crowned(kKing), kEmerald},
                     {"v", crowned(kQueen), kAmethyst, "WILD", Tile::Card}},
-        .features = {{"w", "TALL WILDS",
-                      "King Oldemark and Queen Selvane are three rows tall and stand in for every symbol but the diamond. A "
-                      "line of either or both pays as wilds."},
-                     {"v", "FREE SPINS",
-                      "A wild on each of the first 3, 4 or 5 reels awards 5, 10 or 15 free spins, with more wilds on "
-                      "reels 2 to 5."}},
+        .features =
+            {{"w", "TALL WILDS",
+              "King Oldemark and Queen Selvane are three rows tall and stand in for every symbol but the diamond. A "
+              "line of either or both pays as wilds."},
+             {"v", "FREE SPINS",
+              "A wild on each of the first 3, 4 or 5 reels awards 5, 10 or 15 free spins, with more wilds on "
+              "reels 2 to 5."}},
         .music = {.scale = Scale::Dorian,
                   .lead = Timbre::Harp,
                   .backing = Timbre::Strings,
@@ -68,7 +69,8 @@ MachineArt describe() {
 
 void paintTallWild(Machine& machine, const std::string& key, const char* elf, Color base) {
     const std::string tall = key + "_tall";
-    const SymbolArt& wild = machine.define({.key = tall, .figure = crowned(elf), .color = base, .caption = "WILD", .cells = 3});
+    const SymbolArt& wild =
+        machine.define({.key = tall, .figure = crowned(elf), .color = base, .caption = "WILD", .cells = 3});
     machine.folder().save(key + ".png", wild.still());
     machine.animateFrames(key + "/%d.png", tall, Cue::Win, 36);
 }

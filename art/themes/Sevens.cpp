@@ -28,7 +28,8 @@ Picture bars(int count) {
 
 Symbol wild(std::string key, std::string_view times, Color base) {
     const Picture figure = brush::text(times, style::headline(80, base.darker(0.7))).trimmed();
-    return oversizeCaptioned({.key = std::move(key), .figure = figure, .color = base, .tile = Tile::Octagon}, "WILD", 0.15);
+    return oversizeCaptioned({.key = std::move(key), .figure = figure, .color = base, .tile = Tile::Octagon}, "WILD",
+                             0.15);
 }
 
 MachineArt describe() {
@@ -43,7 +44,9 @@ MachineArt describe() {
                     .land = Land::City,
                     .ground = 0x140a34,
                     .light = kCyan,
-                    .props = {{"🎲", {46, 100}, 56, false, -14}, {"🍸", {754, 104}, 66}, {sevens("777", kRed), {46, 246}, 76, false, -10}}},
+                    .props = {{"🎲", {46, 100}, 56, false, -14},
+                              {"🍸", {754, 104}, 66},
+                              {sevens("777", kRed), {46, 246}, 76, false, -10}}},
         .tile = Tile::Glow,
         .symbols = {{"0", sevens("777", kRed), kRed},
                     {"1", sevens("77", kBlue), kBlue},
@@ -77,7 +80,8 @@ MachineArt describe() {
 std::vector<Point> bulbPlaces(Size window) {
     constexpr int kBulbs = 21;
     std::vector<Point> places;
-    for (int n = 0; n < kBulbs; ++n) places.emplace_back(-window.width / 2 - 13, window.height * ((n + 0.5) / kBulbs - 0.5));
+    for (int n = 0; n < kBulbs; ++n)
+        places.emplace_back(-window.width / 2 - 13, window.height * ((n + 0.5) / kBulbs - 0.5));
     return places;
 }
 

@@ -49,7 +49,9 @@ const ThemeInfo kInfo{
 };
 
 const ThemeRules kRules{
-    .placement = {.bans = {{kWilds, {}, kFirstSpare}, {kWilds, {1}, kUnlessResult}, {{kScatter}, {4, 5}, kUnlessResult}},
+    .placement = {.bans = {{kWilds, {}, kFirstSpare},
+                           {kWilds, {1}, kUnlessResult},
+                           {{kScatter}, {4, 5}, kUnlessResult}},
                   .oncePerReel = {{kScatter}}},
     .oversize = {.belowItemZ = 2},
     .scatterNotify = {kNotifyFrames, Neighbours::runBelowAndAbove},
@@ -127,7 +129,8 @@ private:
     }
 
     Sprite& addLight(Node& parent, const FrameSet& frames, Vec2 position) {
-        const auto light = addFrameAnimation(parent, frames, position, {.ending = Ending::loop, .blend = Blend::add}).node;
+        const auto light =
+            addFrameAnimation(parent, frames, position, {.ending = Ending::loop, .blend = Blend::add}).node;
         light->setName("runningLight");
         return *asDressing(light);
     }

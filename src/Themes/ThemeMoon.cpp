@@ -1,4 +1,5 @@
-// Moon: a sun and a moon are wild, and their chain from reel 1 wins the free spins, in which both shine beside the reels.
+// Moon: a sun and a moon are wild, and their chain from reel 1 wins the free spins, in which both shine beside the
+// reels.
 
 #include "src/Themes/kit/Dressing.h"
 #include "src/Themes/kit/WildChainTheme.h"
@@ -60,7 +61,8 @@ protected:
 private:
     void shine(Sprite& side, const FrameSet& frames, float x, Vec2 edge) {
         const Vec2 position{x, side.size().height / 2 - 3};
-        const auto light = addFrameAnimation(side, frames, position, {.ending = Ending::loop, .blend = Blend::add}).node;
+        const auto light =
+            addFrameAnimation(side, frames, position, {.ending = Ending::loop, .blend = Blend::add}).node;
         asDressing(light)->setAnchor(edge);
         light->setName("skyLight");
     }

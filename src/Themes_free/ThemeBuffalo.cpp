@@ -1,4 +1,5 @@
-// The reduced edition's Buffalo: only the buffalo is oversize, shows are picture sequences, and horses run in free spins.
+// The reduced edition's Buffalo: only the buffalo is oversize, shows are picture sequences, and horses run in free
+// spins.
 
 #include "src/Themes/ThemeBuffalo.h"
 
@@ -52,7 +53,8 @@ protected:
 
 private:
     void addLoop(const FrameSet& frames, std::string name, int z) {
-        const auto loop = asDressing(addFrameAnimation(*shakyNode, frames, kDesignCenter, {.ending = Ending::loop}).node);
+        const auto loop =
+            asDressing(addFrameAnimation(*shakyNode, frames, kDesignCenter, {.ending = Ending::loop}).node);
         loop->setName(std::move(name));
         loop->setZOrder(z);
     }

@@ -7,8 +7,9 @@ TEST(Goddess, WildsTakeAnyOfThreePicturesAndOneOfThemSingsInASpin) {
     Table game{themeId::Goddess};
     const Column wilds(4, kWild);
     const Board board{{0, 0, 0, 0}, wilds, wilds, wilds, wilds};
-    const Json result{{"win_lines", {{{"line", 1}, {"count", 5}, {"symbol", 0}}, {{"line", 2}, {"count", 5}, {"symbol", 0}}}},
-                      {"total_win", 800}};
+    const Json result{
+        {"win_lines", {{{"line", 1}, {"count", 5}, {"symbol", 0}}, {{"line", 2}, {"count", 5}, {"symbol", 0}}}},
+        {"total_win", 800}};
     for (int spin = 1; spin <= 2; ++spin) {
         const Coins before = game.coins() - game.ctl().totalBet();
         game.audio.clear();

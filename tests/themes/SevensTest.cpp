@@ -48,13 +48,15 @@ TEST(Sevens, TheLargestWildOfTheFirstLineIsHeard) {
         board.set(3, firstLine[2] + 1, third);
         const Coins before = game.coins() - game.ctl().totalBet();
         game.audio.clear();
-        game.queue(board, {{"win_lines", {{{"line", 1}, {"count", 3}, {"symbol", 0}}, {{"line", 2}, {"count", 3}, {"symbol", 0}}}},
+        game.queue(board, {{"win_lines",
+                            {{{"line", 1}, {"count", 3}, {"symbol", 0}}, {{"line", 2}, {"count", 3}, {"symbol", 0}}}},
                            {"total_win", 600}});
         game.spinToLanding();
         game.until([&] { return game.shows("winLine"); });
         EXPECT_EQ(game.theme().nextSpinInterval, sound.empty() ? 2s : 3s);
         game.advance(4s);
-        for (const std::string key : {"w1", "w2", "w3"}) EXPECT_EQ(game.audio.count("theme36/audio/" + key), key == sound) << key;
+        for (const std::string key : {"w1", "w2", "w3"})
+            EXPECT_EQ(game.audio.count("theme36/audio/" + key), key == sound) << key;
         game.playToRest();
         EXPECT_EQ(game.coins(), before + 600);
     }

@@ -11,7 +11,8 @@ std::vector<int> tallMiddles(const Theme& theme, int reel) {
     std::vector<int> rows;
     for (int row = 1; row <= theme.row; ++row) {
         const Sprite& sprite = theme.cellAt(reel, row).sprite();
-        if (sprite.size().height > 2 * theme.cellh) rows.push_back(row + static_cast<int>(sprite.position().y / theme.cellh));
+        if (sprite.size().height > 2 * theme.cellh)
+            rows.push_back(row + static_cast<int>(sprite.position().y / theme.cellh));
     }
     return rows;
 }

@@ -13,7 +13,8 @@ void SpinLayer::ctor(Theme& theme) {
 void SpinLayer::buildReels() {
     for (int reel = 1; reel <= theme_->col; ++reel) {
         reelBack.push_back(add(theme_->colBackgroundSprite(reel)));
-        if (const auto separator = reel > 1 ? theme_->sepSprite(reel) : nullptr) sepLines[reel] = add(separator);
+        if (const auto separator = reel > 1 ? theme_->sepSprite(reel) : nullptr)
+            sepLines[reel] = add(separator, separator->zOrder());
         spins.push_back(node->add(create<SpinCol>(reel, *theme_)));
     }
 }
