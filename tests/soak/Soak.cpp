@@ -10,6 +10,7 @@ namespace valtoria {
 namespace {
 
 constexpr int kLevel = 100;
+constexpr int kMostTries = 50;
 /// Enough for the worst of luck.
 constexpr Coins kPurse = 9'000'000'000;
 /// A dialog is pictured once it has built up, and the reels twice, early and late in their show.
@@ -75,6 +76,8 @@ void Soak::meetFeatures() {
     for (const std::string& feature : game_.server.core().features(themeId_)) {
         // Changing the bet drops the cached results, which would come first.
         game_.tap("bet");
+        const auto control = PlayScene::runningControl();
+        while (feature == "jackpot" && control->lineBet() != control->unlockBets.back()) game_.tap("bet");
         meetFeature(feature);
     }
     feature_.clear();
@@ -89,7 +92,8 @@ void Soak::meetFeatures() {
 void Soak::meetFeature(const std::string& feature) {
     game_.server.core().forceFeature(feature);
     feature_ = feature;
-    while (game_.server.core().queuedResults() > 0 && report_.mismatches.empty()) {
+    for (int tries = 0; game_.server.core().queuedResults() > 0 && report_.mismatches.empty(); ++tries) {
+        if (tries == kMostTries) throw Failure(fmt::format("\"{}\" never came ({})", feature, game_.summary()));
         game_.tap("spin");
         settle();
     }
