@@ -27,8 +27,17 @@ public:
             if (spin.board.countOn(reel, kWild) == 0) continue;
             spin.board.fill(reel, kWild);
             spin.note(kFeature);
-            if (collects_) ++spin.collected;
             if (held_ && spin.free) hold(spin, reel);
+        }
+    }
+
+    /// The player sees a wild expand only as far as the longest win reaches, and only those are collected.
+    void award(Spin& spin) const override {
+        if (!collects_ || !holds(when_, spin.free)) return;
+        int reach = 0;
+        for (const LineWin& win : spin.wins) reach = std::max(reach, win.count);
+        for (int reel = 1; reel <= reach; ++reel) {
+            if (spin.board.countOn(reel, kWild) > 0) ++spin.collected;
         }
     }
 

@@ -30,11 +30,13 @@ public:
     /// The dialog or screen that takes the touches meant for the spin button, if any.
     Handle<Node> cover() const;
 
+    /// Taps one thing that can be tapped, by preference a button that leads back to the game.
+    void tapSomething();
+
     /// Called a few times a second while the robot plays.
     Callback onGlance;
 
 private:
-    void tapSomething();
     /// Outside a machine: closes dialogs, and takes a step whenever there is none, until a machine is open.
     void walk(const std::string& goal, const Callback& step);
 

@@ -1,0 +1,108 @@
+#include "src/UI/bonus/BonusControl.h"
+#include "src/UI/bonus/BonusResumeDialog.h"
+#include "src/UI/lobby/LobbyScene.h"
+#include "src/UI/play/Header.h"
+#include "tests/themes/PickGame.h"
+
+namespace valtoria {
+namespace {
+
+void reachEggs(Table& game, const Json& record) {
+    winPickGame(game, record);
+    game.shot("dragon-start");
+    openPickScreen(game);
+}
+
+TEST(Dragon, WildsWithinTheLongestWinExpandAndSendAFlameEach) {
+    Table game{themeId::Dragon};
+    const Board board{{5, 6, 7}, {kWild, 1, 2}, {3, kWild, 4}, {0, 0, 0}, {kWild, 1, 1}};
+    game.queue(board, {{"theme_jackpot_symbol_count", 2}});
+    game.spin();
+    game.awaitLanding(2);
+    game.tap("spin");
+    game.advance(0.9s);
+    EXPECT_EQ(game.theme().meter->count, 0);
+    game.advance(1.2s);
+    game.shot("dragon-wilds");
+
+    EXPECT_EQ(game.all("fullReelWild").size(), 2U) << "the stop leaves them, and reel 5 lies beyond the wins";
+    EXPECT_TRUE(game.theme().cellAt(3, 2).sprite().picture().ends_with("wild/13.png"));
+    EXPECT_EQ(game.theme().meter->count, 2);
+    EXPECT_EQ(game.audio.count("audio/w1"), 1);
+    game.playToRest();
+}
+
+TEST(Dragon, EggsThenADragonMultiplyTheWin) {
+    Table game{themeId::Dragon};
+    const Coins before = game.coins() - game.ctl().totalBet();
+    reachEggs(game, {{"count", 2}, {"items", {4000, 6000}}, {"left_items", {7770, 25000, 125000}}, {"multiple", 3}});
+    EXPECT_TRUE(kovi::scene()->isPlaying() && game.shows<Header>());
+    game.back();
+    for (const char* egg : {"2", "7", "9"}) game.tap(egg);
+    game.advance(1.8s);
+    game.shot("dragon-eggs");
+    EXPECT_EQ(game.text("win"), "$10,000");
+    EXPECT_TRUE(game.showsText("$7,770"));
+
+    game.advance(2.5s);
+    game.shot("dragon-choice");
+    game.tap("red");
+    EXPECT_FALSE(game.canTap("blue"));
+    game.advance(2.2s);
+    game.shot("dragon-multiples");
+    EXPECT_TRUE(game.showsPicture("2x.png") && game.showsPicture("3x.png") && game.showsPicture("5x.png"));
+    EXPECT_EQ(game.server.count("collect_bonus_game_coins"), 0);
+    game.advance(0.5s);
+    EXPECT_EQ(reportedWin(game), 30000);
+    EXPECT_EQ(game.text("zi"), "$10,000");
+    game.advance(1.75s);
+    game.shot("dragon-result");
+    EXPECT_EQ(game.text("zi"), "$30,000");
+
+    game.playToRest();
+    EXPECT_EQ(game.coins(), before + 30000);
+    EXPECT_TRUE(game.shows<Header>());
+    game.queue(game.blank());
+    game.spinToRest();
+}
+
+TEST(Dragon, OddRecordsStillEnd) {
+    const std::pair<Json, Coins> cases[] = {
+        {{{"items", Json::array()}, {"win", 50}, {"multiple", 2}}, 100},
+        {{{"count", 3}, {"items", {10, "2 picks", 20}}, {"multiple", 0}}, 30},
+        {{{"count", 10}, {"items", Json(11, 10)}}, 100},
+    };
+    Table game{themeId::Dragon};
+    for (const auto& [record, win] : cases) {
+        reachEggs(game, record);
+        game.playToRest();
+        EXPECT_EQ(reportedWin(game), win) << record;
+    }
+}
+
+TEST(Dragon, LeavingTheEggsOrLosingTheLineOffersThemAgain) {
+    for (const bool losesLine : {false, true}) {
+        Table game{themeId::Dragon};
+        reachEggs(game, {{"count", 3}, {"items", {100, 200, 300}}, {"multiple", 2}});
+        game.tap("4");
+        if (losesLine) {
+            game.server.cut();
+            game.advance(3s);
+            game.server.restore();
+        } else {
+            game.tap("lobby");
+        }
+        game.await<LobbyScene>();
+        game.enter();
+        game.await<BonusResumeDialog>();
+        game.tapWhenReady("play");
+        game.await<BonusControl>();
+        EXPECT_TRUE(game.showsText("$100") && !game.shows("4"));
+        EXPECT_EQ(game.text("picks"), "2");
+        game.playToRest();
+        EXPECT_EQ(reportedWin(game), 1200);
+    }
+}
+
+}  // namespace
+}  // namespace valtoria

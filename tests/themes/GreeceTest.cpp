@@ -1,0 +1,45 @@
+#include "tests/themes/PickGame.h"
+
+namespace valtoria {
+namespace {
+
+TEST(Greece, AWinningWildFillsItsReelInFreeSpinsOnly) {
+    Table game{themeId::Greece};
+    const Board board{{9, 8, 7}, {9, 6, 6}, {kWild, kDiamond, 5}, {4, 4, 4}, {3, 3, 3}};
+    const auto isTall = [&] { return game.theme().cellAt(3, 2).sprite().picture().ends_with("i_w_e.png"); };
+    game.queue(board);
+    game.spinToRest();
+    EXPECT_FALSE(isTall());
+
+    winFreeSpins(game, {{board, Json::object()}, {game.blank(), Json::object()}});
+    game.awaitLanding(3);
+    EXPECT_NEAR(game.until(isTall).count(), 1.25, 0.05);
+    EXPECT_FALSE(game.theme().cellAt(3, 2).overlay());
+    game.advance(1s);
+    game.shot("greece-tall");
+    EXPECT_EQ(game.theme().nextSpinInterval, 4s);
+    game.awaitLanding();
+    EXPECT_EQ(game.theme().nextSpinInterval, 2s);
+    game.playToRest();
+}
+
+TEST(Greece, BonusSymbolsLieOverScattersAndNeitherLandsOnAnOuterReel) {
+    Table game{themeId::Greece};
+    game.queue(game.blankWith({{{2, 1}, kScatter}, {{2, 2}, kBonus}, {{5, 1}, kBonus}, {{1, 3}, kScatter}}));
+    game.spinToLanding();
+    EXPECT_GT(game.theme().cellAt(2, 2).zOrder(), game.theme().cellAt(2, 1).zOrder());
+    EXPECT_TRUE(game.shown().at(5, 1).isNumber() && game.shown().at(1, 3).isNumber());
+}
+
+TEST(Greece, PicksRunUntilEndWhateverTheCount) {
+    Table game{themeId::Greece};
+    winPickGame(game, {{"count", 1}, {"items", {15000, 2500, "end", 900}}});
+    openPickScreen(game);
+    pickItems(game, {"03", "06", "12"});
+    game.shot("greece-picks");
+    EXPECT_EQ(reportedWin(game), 17500);
+    game.playToRest();
+}
+
+}  // namespace
+}  // namespace valtoria
