@@ -1,4 +1,5 @@
 #include "art/kit/machine/PickBonus.h"
+#include "art/themes/Captioned.h"
 
 namespace art {
 namespace {
@@ -54,13 +55,13 @@ MachineArt describe() {
                     {"7", "J", kBlue},
                     {"8", "10", kOrange},
                     {"w", "🐲", kRed},
-                    {.key = "s", .figure = yinYang(), .color = kViolet, .oversize = true},
+                    oversizeCaptioned({.key = "s", .figure = yinYang(), .color = kViolet}, "SCATTER"),
                     {"b", "🧧", kJade}},
         .features =
             {{"w", "WILD", "Lands on reels 2 to 5 and stands in for every symbol but scatter, bonus and diamond."},
              {"s", "FREE SPINS", "Scatters land on the first three reels; {awards}, with more wilds on the reels."},
              {"b", "LUCKY ENVELOPES",
-              "Three bonus symbols on a line start the bonus game: open envelopes for coins until you find END."}},
+              "Bonus symbols on reels 1, 2 and 3 start the game: open envelopes for coins until you find END."}},
         .music = {.scale = Scale::Pentatonic, .lead = Timbre::Pluck, .backing = Timbre::Harp, .root = 62, .seed = 10},
     };
 }

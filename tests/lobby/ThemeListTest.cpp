@@ -140,6 +140,21 @@ TEST(ThemeDownload, StartsOnceRecoversFromAFailureAndEntersTheTheme) {
     EXPECT_FALSE(themes().from_gift_to_theme);
 }
 
+TEST(ThemeDownload, OfTwoOnlyTheLastToFinishEnters) {
+    Lobby game({.freshInstall = true});
+    listThemes(game, {{"1", entry(4)}, {"2", entry(kLong)}});
+    game.arrive();
+    game.platform().fetcher().delay("theme4.zip", 2s);
+    game.platform().fetcher().delay("theme10.zip", 5s);
+    game.tap("theme4");
+    game.tap("theme10");
+    game.advance(3s);
+    EXPECT_FALSE(game.shows("theme4/download"));
+    EXPECT_TRUE(game.shows("theme10/download"));
+    game.advance(4s);
+    EXPECT_EQ(game.lastSent("enter_theme")["theme_id"], kLong);
+}
+
 TEST(ThemeDownload, IsForgottenWithTheLobbyThatStartedIt) {
     Lobby game({.freshInstall = true});
     game.arrive();
@@ -182,6 +197,24 @@ TEST(GiftChooser, MarksTheThemeAsEnteredForAGift) {
     EXPECT_TRUE(game.canTap(*frame->find("themes/pages")));
     themes().enterTheme(kLong);
     EXPECT_TRUE(themes().from_gift_to_theme);
+}
+
+TEST(GiftChooser, HandsTheDownloadsBackToTheLobbyWhenItCloses) {
+    Lobby game({.freshInstall = true});
+    game.arrive();
+    game.platform().fetcher().delay("theme10.zip", 5s);
+    game.tap("theme10");
+    const auto frame = kovi::scene()->add(create<Node>(), 5);
+    themes().openExtraUI(*frame);
+    frame->removeFromParent();
+    game.frame();
+    EXPECT_FALSE(game.shows("theme10/download")) << "nobody follows it any more";
+
+    game.tap("theme10");
+    EXPECT_TRUE(game.shows("theme10/download"));
+    LobbyControl::getInstance().initScene("TourLobbyScene");
+    game.advance(12s);
+    EXPECT_TRUE(game.shows<LobbyScene>());
 }
 
 }  // namespace

@@ -115,14 +115,19 @@ void LobbyThemeControl::setUI(LobbyMain& view) {
 }
 
 void LobbyThemeControl::onUIRemoved(const LobbyMain& view) {
-    if (ui.get() == &view) dropView();
+    if (coveredUI_.get() == &view) coveredUI_ = {};
+    if (ui.get() != &view) return;
+    const Handle<LobbyMain> uncovered = coveredUI_;
+    dropView();
+    ui = uncovered;
+    onSlide();
 }
 
 /// Downloads that are under way finish unnoticed.
 void LobbyThemeControl::dropView() {
-    ui = {};
+    ui = coveredUI_ = {};
     trueUI_ = false;
-    downloads_.clear();
+    while (!downloads_.empty()) endDownload(downloads_.begin()->first);
 }
 
 void LobbyThemeControl::loadUI() {
@@ -134,6 +139,7 @@ void LobbyThemeControl::onSlide() {
 }
 
 void LobbyThemeControl::openExtraUI(Node& parent) {
+    if (!trueUI_) coveredUI_ = ui;
     parent.add(create<LobbyMain>(*this))->keepArrowsInFrame();
     trueUI_ = true;
     resume();

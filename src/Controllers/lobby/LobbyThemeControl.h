@@ -89,6 +89,8 @@ private:
     std::map<int, Download> downloads_;
     /// Whether `ui` is the gift chooser.
     bool trueUI_ = false;
+    /// The lobby's own view while the gift chooser is open; it is current again when that closes.
+    Handle<LobbyMain> coveredUI_;
     /// The page from which the last theme was entered.
     std::optional<int> former_ui_page_;
 };
