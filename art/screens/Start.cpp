@@ -142,6 +142,9 @@ void paintStart(Studio& studio) {
     loading.save("point.png", dot);
 
     paintQuitPrompt(studio.res("exit"));
+
+    // Every start asks for an update, and the practice server has published none.
+    studio.server().write("zyp.md5", "none\n");
 }
 
 }  // namespace art

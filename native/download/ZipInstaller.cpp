@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kMaxVersionBytes = 4096;
+/// The version file of a zip that has not been published.
+constexpr std::string_view kUnpublished = "none";
 
 struct BadSignature : std::runtime_error {
     BadSignature() : runtime_error("its signature does not verify") {}
@@ -128,7 +130,9 @@ bool ZipInstaller::isInstalled(const ZipRequest& request) const {
 
 void ZipInstaller::onVersion(const ZipRequest& request, const std::string& version) {
     if (version.empty()) return fail(request, ZipOutcome::networkError, "its version file is empty");
-    if (installedRecord(request) == recordText(request, version)) return finish(request, ZipOutcome::noNewVersion);
+    if (version == kUnpublished || installedRecord(request) == recordText(request, version)) {
+        return finish(request, ZipOutcome::noNewVersion);
+    }
 
     const auto onDone = [this, request, version](FetchResult result) {
         if (!result.bytes) return fail(request, ZipOutcome::networkError, result.error);

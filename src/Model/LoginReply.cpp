@@ -3,6 +3,9 @@
 namespace valtoria {
 namespace {
 
+/// Far beyond any player, and low enough for the level curve to fit in 64 bits.
+constexpr int kHighestLevel = 50'000;
+
 std::chrono::seconds secondsOrZero(const Field& field) {
     return std::chrono::seconds{field.valueOr<std::int64_t>(0)};
 }
@@ -15,7 +18,7 @@ void readPlayer(const Field& field, LoginReply& reply) {
     field.into(reply.vip);
     field["bet_per_line"].into(reply.bet_per_line);
     field["default_bet"].into(reply.default_bet);
-    if (reply.level < 1) field["level"].reject("a level from 1");
+    if (reply.level < 1 || reply.level > kHighestLevel) field["level"].reject("a level in range");
     if (reply.coins < 0) field["coins"].reject("a balance from 0");
     if (reply.bet_per_line.empty()) field["bet_per_line"].reject("at least one bet");
 

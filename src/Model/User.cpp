@@ -38,6 +38,7 @@ User::User() {
 
 void User::onLogin(const LoginReply& reply) {
     const auto now = director().wallTime();
+    if (user_id && user_id != reply.user_id) tournamentData.clear();  // Those prizes are another account's.
     user_id = reply.user_id;
     level = reply.level;
     coins = reply.coins;

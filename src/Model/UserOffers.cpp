@@ -112,7 +112,7 @@ Handle<HappyHourIcon> User::getSaleIcon() {
 
 int User::happyHourPack() const {
     const auto stored = app().preferences().getInteger(kHappyHourPackKey, kSmallPack);
-    return static_cast<int>(std::clamp<std::int64_t>(stored, kDearestPack, kCheapestPack));
+    return stored >= kDearestPack && stored <= kCheapestPack ? static_cast<int>(stored) : kSmallPack;
 }
 
 int User::salePercent(int pack) const {

@@ -1,5 +1,6 @@
 #include "src/plugins/ProfilePicture.h"
 
+#include "native/download/SafePath.h"
 #include "src/App.h"
 #include "src/Common/Config.h"
 #include "src/Common/PercentEncoding.h"
@@ -13,8 +14,7 @@ std::string profilePictureAddress(std::string_view socialId) {
     if (address.empty()) address = kovi::resourceServer() + "friends/{id}.png";
 
     const std::size_t place = address.find(kPlaceOfId);
-    const bool isWebAddress = address.starts_with("http://") || address.starts_with("https://");
-    if (socialId.empty() || place == std::string::npos || !isWebAddress) return {};
+    if (socialId.empty() || place == std::string::npos || !native::isWebAddress(address)) return {};
     return address.replace(place, kPlaceOfId.size(), percentEncoded(socialId));
 }
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/files/Files.h"
+#include "native/storage/Preferences.h"
 #include "src/SlotsCommon.h"
 #include "src/UI/store/FirstPurchaseDialog.h"
 #include "src/UI/store/HappyHourDailog.h"
@@ -100,6 +101,13 @@ TEST_F(Offers, TheHappyHoursPackSuitsTheLastPurchase) {
         std::set<int> packs;
         for (int i = 0; i < 30 && user().tryTriggerHappyHour(); ++i) packs.insert(user().happyHourPack());
         EXPECT_EQ(packs, expected) << price;
+    }
+}
+
+TEST_F(Offers, AStoredHappyHourPackThatDoesNotExistIsPackFive) {
+    for (const auto& [stored, pack] : {std::pair{0, 5}, {1, 1}, {6, 6}, {7, 5}}) {
+        app().preferences().setInteger("HAPPY_HOUR_PRICE_INDEX", stored);
+        EXPECT_EQ(user().happyHourPack(), pack) << stored;
     }
 }
 

@@ -68,6 +68,13 @@ TEST_F(Prizes, OneThatIsReportedAgainIsPaidOnce) {
     EXPECT_EQ(user().coins, 1100);
 }
 
+TEST_F(Prizes, OneThatWaitsDoesNotPassToAnotherAccount) {
+    logIn({{"tournament_finished", {prize(7, 100)}}});
+    logIn({{"user_id", 43}});
+    user().checkShowTournament();
+    EXPECT_FALSE(game.shows<TourNimboDialog>());
+}
+
 TEST_F(Prizes, OneThatLeftWithItsSceneIsShownAgainAfterTheNextLogin) {
     game.server.push("tournament_finished", prize(7, 100));
     game.await<TourNimboDialog>();

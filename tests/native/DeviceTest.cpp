@@ -14,10 +14,10 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 
 TEST(Device, IdentifiersBelongToTheDataFolder) {
-    const ScratchFolder folder;
+    const TempFolder folder;
     RecordedLog log;
     const auto identifiers = [&](const char* install) {
-        DesktopPlatform desktop{{.dataFolder = folder.path / install}, log};
+        DesktopPlatform desktop{{.dataFolder = folder.path() / install}, log};
         Device& device = desktop.platform().device;
         return std::array{device.getMacID(), device.getIMEI(), device.registerGoogle()};
     };
@@ -34,21 +34,21 @@ TEST(Device, IdentifiersBelongToTheDataFolder) {
 }
 
 TEST(Device, NotificationsSetAtExitAreRecorded) {
-    const ScratchFolder folder;
+    const TempFolder folder;
     RecordedLog log;
     {
-        DesktopPlatform desktop{{.dataFolder = folder.path}, log};
+        DesktopPlatform desktop{{.dataFolder = folder.path()}, log};
         desktop.platform().device.addNotification("Bonus", "Come back", 72000s);
         desktop.platform().device.setBootNotification("Valtoria™", "Spin", 50s);
     }
-    EXPECT_EQ(json::parse(readFile(folder.path / "notifications.json").value()), json::parse(R"({
+    EXPECT_EQ(json::parse(readFile(folder.path() / "notifications.json").value()), json::parse(R"({
         "scheduled": [{"title": "Bonus", "text": "Come back", "delay": 72000}],
         "boot": {"title": "Valtoria™", "text": "Spin", "delay": 50}})"));
 }
 
 TEST(Device, AnAddressIsOneArgumentAndNeverAnOptionOrAFile) {
-    const ScratchFolder folder;
-    const auto program = folder.path / "opener";
+    const TempFolder folder;
+    const auto program = folder.path() / "opener";
     writeAtomically(program, "#!/bin/sh\nprintf '<%s>' \"$@\" >> \"$0.seen\"\nexit 1\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     RecordedLog log;
@@ -58,7 +58,7 @@ TEST(Device, AnAddressIsOneArgumentAndNeverAnOptionOrAFile) {
     opener.open("mailto:?subject=a b; $(id) `id`");
 
     ASSERT_TRUE(pollUntil([&] { opener.poll(); }, [&] { return log.text.ends_with("could not open an address\n"); }));
-    EXPECT_EQ(readFile(folder.path / "opener.seen"), "<mailto:?subject=a b; $(id) `id`>");
+    EXPECT_EQ(readFile(folder.path() / "opener.seen"), "<mailto:?subject=a b; $(id) `id`>");
 }
 
 }  // namespace

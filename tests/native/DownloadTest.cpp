@@ -53,7 +53,7 @@ private:
 class Downloads : public testing::Test {
 protected:
     Downloads() {
-        server_.set_mount_point("/", www_.path);
+        server_.set_mount_point("/", www_.path());
         server_.Get(".*(stall|cut).*", [ended = ended_.get_future().share()](const auto& request, auto& response) {
             const bool stalls = request.matches[1] == "stall";
             response.set_content_provider(8, "text/plain", [=](std::size_t, std::size_t, httplib::DataSink& sink) {
@@ -69,7 +69,7 @@ protected:
     }
     ~Downloads() override { ended_.set_value(); }
 
-    std::filesystem::path cache() const { return data_.path / "cache"; }
+    std::filesystem::path cache() const { return data_.path() / "cache"; }
     std::string url(std::string_view path) const {
         return fmt::format("http://127.0.0.1:{}/{}", listening_->port(), path);
     }
@@ -92,8 +92,8 @@ protected:
     }
 
     void publish(const std::string& name, const std::string& zip) {
-        writeAtomically(www_.path / (name + ".zip"), zip, Durability::cached);
-        writeAtomically(www_.path / (name + ".md5"), hash(zip) + "\n", Durability::cached);
+        writeAtomically(www_.path() / (name + ".zip"), zip, Durability::cached);
+        writeAtomically(www_.path() / (name + ".md5"), hash(zip) + "\n", Durability::cached);
     }
 
     ZipRequest request(const std::string& name, std::optional<std::string> publicKey = {}) const {
@@ -110,8 +110,8 @@ protected:
         return await(outcome);
     }
 
-    ScratchFolder www_;
-    ScratchFolder data_;
+    TempFolder www_;
+    TempFolder data_;
     std::promise<void> ended_;
     httplib::Server server_;
     std::optional<Listening> listening_;
@@ -125,14 +125,14 @@ protected:
 
 TEST_F(Downloads, AFileIsStoredUnderItsSaveName) {
     const std::string bytes{"\x89PNG\0\r\n", 7};
-    writeAtomically(www_.path / "logo.png", bytes);
+    writeAtomically(www_.path() / "logo.png", bytes);
     EXPECT_TRUE(download(url("logo.png"), "theme_logo/theme1/0.png"));
     EXPECT_TRUE(download(url("moved"), hash(url("moved"))));
     EXPECT_THAT(filesIn(cache()), ElementsAre(Pair(hash(url("moved")), bytes), Pair("theme_logo/theme1/0.png", bytes)));
 }
 
 TEST_F(Downloads, AFailedFileIsReportedAndTouchesNothing) {
-    writeAtomically(www_.path / "logo.png", "new");
+    writeAtomically(www_.path() / "logo.png", "new");
     writeAtomically(cache() / "kept.png", "old");
     const struct {
         std::string url, saveName, reason;
@@ -144,7 +144,7 @@ TEST_F(Downloads, AFailedFileIsReportedAndTouchesNothing) {
         {"file:///etc/passwd", "kept.png", "not http"},
         {url("logo.png"), "../outside.png", "leaves the cache"},
         {url("logo.png"), "a/../../outside.png", "leaves the cache"},
-        {url("logo.png"), data_.path / "outside.png", "leaves the cache"},
+        {url("logo.png"), data_.path() / "outside.png", "leaves the cache"},
         {url("logo.png"), "kept.png/below.png", "directory"},
     };
     for (const auto& test : cases) {
@@ -152,16 +152,16 @@ TEST_F(Downloads, AFailedFileIsReportedAndTouchesNothing) {
         log_.text.clear();
         EXPECT_FALSE(download(test.url, test.saveName));
         EXPECT_THAT(log_.text, HasSubstr(test.reason));
-        EXPECT_THAT(filesIn(data_.path), ElementsAre(Pair("cache/kept.png", "old")));
+        EXPECT_THAT(filesIn(data_.path()), ElementsAre(Pair("cache/kept.png", "old")));
     }
 }
 
 TEST_F(Downloads, HttpsRefusesAnUntrustedCertificate) {
     const auto identity = Certificate::forHost("localhost");
-    const auto pem = www_.path / "server.pem";
+    const auto pem = www_.path() / "server.pem";
     writeAtomically(pem, identity.certificate + identity.key);
     httplib::SSLServer secure{pem.c_str(), pem.c_str()};
-    secure.set_mount_point("/", www_.path);
+    secure.set_mount_point("/", www_.path());
     const Listening listening{secure};
 
     EXPECT_FALSE(download(fmt::format("https://localhost:{}/server.pem", listening.port()), "file"));
@@ -195,7 +195,7 @@ TEST_F(Downloads, ZipsThatShareAFolderKeepTheirOwnVersions) {
 TEST_F(Downloads, ABadZipIsRefusedWholeAndTheInstalledOneStays) {
     publish("pack", makeZip({{"marker.png", "old"}}));
     ASSERT_EQ(update(request("pack")), success);
-    const auto installed = filesIn(data_.path);
+    const auto installed = filesIn(data_.path());
 
     const ZipEntry marker{"marker.png", "new"};
     const std::string sound = makeZip({marker, {"other.png", "payload"}});
@@ -203,7 +203,7 @@ TEST_F(Downloads, ABadZipIsRefusedWholeAndTheInstalledOneStays) {
         {makeZip({marker, {"../../outside", "x"}}), "leaves its folder"},
         {makeZip({marker, {"a/../../outside", "x"}}), "leaves its folder"},
         {makeZip({marker, {"..\\outside", "x"}}), "leaves its folder"},
-        {makeZip({marker, {data_.path / "outside", "x"}}), "leaves its folder"},
+        {makeZip({marker, {data_.path() / "outside", "x"}}), "leaves its folder"},
         {makeZip({marker, {"link", "/etc", S_IFLNK}}), "link"},
         {makeZip({marker, {"a", std::string(60'000, 0)}, {"b", std::string(60'000, 0)}}), "size limit"},
         {makeZip({marker, {"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}}), "too many entries"},
@@ -218,14 +218,14 @@ TEST_F(Downloads, ABadZipIsRefusedWholeAndTheInstalledOneStays) {
         publish("pack", zip);
         EXPECT_EQ(update(request("pack")), otherError);
         EXPECT_THAT(log_.text, HasSubstr(reason));
-        EXPECT_EQ(filesIn(data_.path), installed);
+        EXPECT_EQ(filesIn(data_.path()), installed);
     }
 }
 
 TEST_F(Downloads, AZipThatDoesNotArriveIsANetworkError) {
-    for (const char* name : {"stall", "cut", "absent"}) writeAtomically(www_.path / fmt::format("{}.md5", name), "1");
-    writeAtomically(www_.path / "blank.md5", "\n");
-    writeAtomically(www_.path / "page.md5", std::string(5000, 'x'));
+    for (const char* name : {"stall", "cut", "absent"}) writeAtomically(www_.path() / fmt::format("{}.md5", name), "1");
+    writeAtomically(www_.path() / "blank.md5", "\n");
+    writeAtomically(www_.path() / "page.md5", std::string(5000, 'x'));
     const std::pair<std::string, std::string> cases[] = {
         {"stall", "does not answer"}, {"cut", "partial"}, {"absent", "404"},
         {"unknown", "404"},           {"blank", "empty"}, {"page", "too large"},
@@ -237,7 +237,7 @@ TEST_F(Downloads, AZipThatDoesNotArriveIsANetworkError) {
         if (name == "stall") hasty.connectTimeout = 0.3s;
         EXPECT_EQ(update(hasty), networkError);
         EXPECT_THAT(log_.text, HasSubstr(reason));
-        EXPECT_THAT(filesIn(data_.path), IsEmpty());
+        EXPECT_THAT(filesIn(data_.path()), IsEmpty());
     }
 }
 
@@ -248,14 +248,14 @@ TEST_F(Downloads, AnUpdateNeedsTheRightSignatureAndReplacesTheLast) {
     ASSERT_EQ(update(verified), success);
     EXPECT_TRUE(updater_.isInstalled(verified));
     EXPECT_FALSE(updater_.isInstalled(request("update", publicKeyOf(kOtherPrivateKey))));
-    const auto installed = filesIn(data_.path);
+    const auto installed = filesIn(data_.path());
 
     const std::string next = makeZip({{"second.csb", "payload"}});
     const std::string tampered = signZip(next, kPrivateKey).replace(next.find("payload"), 1, "P");
     for (const std::string& forged : {next, signZip(next, kOtherPrivateKey), tampered, std::string{"x"}}) {
         publish("update", forged);
         EXPECT_EQ(update(verified), networkError);
-        EXPECT_EQ(filesIn(data_.path), installed);
+        EXPECT_EQ(filesIn(data_.path()), installed);
     }
 
     publish("update", signZip(next, kPrivateKey));
@@ -264,9 +264,9 @@ TEST_F(Downloads, AnUpdateNeedsTheRightSignatureAndReplacesTheLast) {
 }
 
 TEST(FolderFetcher, FailsDelaysAndStallsOnTheFrameClock) {
-    const ScratchFolder www;
+    const TempFolder www;
     Mailbox mailbox;
-    FolderFetcher fetcher{"http://test/", www.path, mailbox};
+    FolderFetcher fetcher{"http://test/", www.path(), mailbox};
     fetcher.fail("broken");
     fetcher.delay("slow", 2s);
     fetcher.delay("stalled", 1h);
@@ -274,7 +274,7 @@ TEST(FolderFetcher, FailsDelaysAndStallsOnTheFrameClock) {
     int second = 0;
     std::vector<std::string> outcomes;
     for (const std::string name : {"stalled", "slow", "broken", "quick"}) {
-        writeAtomically(www.path / name, name, Durability::cached);
+        writeAtomically(www.path() / name, name, Durability::cached);
         const auto note = [&](const FetchResult& result) {
             outcomes.push_back(fmt::format("{} at {}", result.bytes.value_or("failed"), second));
         };

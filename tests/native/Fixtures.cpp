@@ -25,16 +25,6 @@ std::string toPem(const std::function<void(BIO*)>& write) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder() {
-    std::string name = (fs::temp_directory_path() / "valtoria-test-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::runtime_error("no scratch folder");
-    path = name;
-}
-
-ScratchFolder::~ScratchFolder() {
-    fs::remove_all(path);
-}
-
 std::map<std::string, std::string> filesIn(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator{folder}) {
@@ -53,8 +43,8 @@ bool pollUntil(const std::function<void()>& poll, const std::function<bool()>& c
 }
 
 std::string makeZip(const std::vector<ZipEntry>& entries) {
-    const ScratchFolder folder;
-    const fs::path file = folder.path / "made.zip";
+    const TempFolder folder;
+    const fs::path file = folder.path() / "made.zip";
     zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
     for (const ZipEntry& entry : entries) {
         zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);

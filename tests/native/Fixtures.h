@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "engine/core/LogSink.h"
+#include "tests/support/TempFolder.h"
 
 namespace native {
 
@@ -18,13 +19,7 @@ struct RecordedLog final : engine::LogSink {
     std::string text;
 };
 
-/// A new folder that goes when the test ends.
-struct ScratchFolder {
-    ScratchFolder();
-    ~ScratchFolder();
-
-    std::filesystem::path path;
-};
+using valtoria::TempFolder;
 
 /// Every file below a folder, by relative name, with its bytes.
 std::map<std::string, std::string> filesIn(const std::filesystem::path& folder);

@@ -32,7 +32,7 @@ protected:
     struct Session {
         explicit Session(Storage& test)
             : preferences(test.file("preferences"), worker, test.log_),
-              database(test.folder_.path, worker, test.log_),
+              database(test.folder_.path(), worker, test.log_),
               secrets(test.keyring_, test.file("secrets"), worker, test.log_) {}
 
         Mailbox mailbox;
@@ -43,9 +43,9 @@ protected:
     };
 
     Session run() { return Session{*this}; }
-    fs::path file(std::string_view name) const { return folder_.path / name; }
+    fs::path file(std::string_view name) const { return folder_.path() / name; }
 
-    ScratchFolder folder_;
+    TempFolder folder_;
     RecordedLog log_;
     std::shared_ptr<FakeKeyring> keyring_ = std::make_shared<FakeKeyring>();
 };

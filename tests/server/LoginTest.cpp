@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "tests/server/Client.h"
-#include "tests/server/ScratchFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace server {
 namespace {
@@ -90,8 +90,8 @@ TEST(Login, TheLevelOptionOpensEveryMachine) {
 }
 
 TEST(Login, PendingSpinsSurviveARestartAndNoSecretIsStored) {
-    const ScratchFolder folder;
-    const Options options{.database = folder.path / "server.db"};
+    const valtoria::TempFolder folder;
+    const Options options{.database = folder.path() / "server.db"};
     std::string credential;
     Json results;
     {

@@ -1,14 +1,13 @@
-#include "server/Wire.h"
-
 #include <fstream>
 #include <thread>
 
 #include <asio/ip/tcp.hpp>
 
+#include "server/Wire.h"
 #include "server/net/GameListener.h"
 #include "server/net/ResourceServer.h"
 #include "tests/server/Client.h"
-#include "tests/server/ScratchFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace server {
 namespace {
@@ -77,11 +76,11 @@ TEST(Wire, TheListenerAnswersLinesAndClosesOnAnOverlongOneOrARelogin) {
 }
 
 TEST(ResourceServer, ServesItsFolderAndNothingAboveIt) {
-    const ScratchFolder folder;
-    std::filesystem::create_directories(folder.path / "tree/res");
-    std::ofstream{folder.path / "tree/res/lobby.md5"} << "version";
-    std::ofstream{folder.path / "private"} << "secret";
-    const ResourceServer server{folder.path / "tree", 0};
+    const valtoria::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "tree/res");
+    std::ofstream{folder.path() / "tree/res/lobby.md5"} << "version";
+    std::ofstream{folder.path() / "private"} << "secret";
+    const ResourceServer server{folder.path() / "tree", 0};
     const auto get = [&server](std::string_view path) {
         auto stream = connectTo(server.port());
         stream << "GET " << path << " HTTP/1.1\r\nHost: localhost\r\n\r\n" << std::flush;
@@ -92,7 +91,7 @@ TEST(ResourceServer, ServesItsFolderAndNothingAboveIt) {
     for (const char* path : {"/res/absent.zip", "/../private", "/res/%2e%2e/%2e%2e/private"}) {
         EXPECT_THAT(get(path), testing::HasSubstr(" 404 ")) << path;
     }
-    EXPECT_THROW((ResourceServer{folder.path, server.port()}), std::runtime_error);
+    EXPECT_THROW((ResourceServer{folder.path(), server.port()}), std::runtime_error);
 }
 
 }  // namespace

@@ -51,13 +51,21 @@ TEST(StartUp, WithoutAnyNetworkItSaysSoAndRecovers) {
     game.enterLobby();
 }
 
+TEST(StartUp, ThePracticeServerHasNoUpdateAndThatIsNoError) {
+    Game game;
+    game.reachChoice();
+    EXPECT_TRUE(game.log.contains("no new version"));
+    EXPECT_FALSE(game.log.contains("not installed"));
+}
+
 TEST(StartUp, OnlyASignedUpdateIsUsedAndItOutlastsAForgedOne) {
     Game game({.configure = [](Config& config) { config.updatePublicKey = native::publicKeyOf(kOurKey); }});
     const auto newsAfterOffering = [&](const std::string& news, const std::string& key) {
         game.restart();
         auto& fetcher = game.platform().fetcher();
         fetcher.serve("zyp.md5", news);
-        fetcher.serve("DYNAMICALLY_REPLACED_FILE_NAME.zip", native::signZip(native::makeZip({{"news.txt", news}}), key));
+        fetcher.serve("DYNAMICALLY_REPLACED_FILE_NAME.zip",
+                      native::signZip(native::makeZip({{"news.txt", news}}), key));
         game.reachChoice();
         return director().files().read("news.txt");
     };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +7,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/Director.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 
@@ -20,10 +20,7 @@ public:
         step();
     }
 
-    ~Stage() {
-        director.shutDown();
-        std::filesystem::remove_all(folder);
-    }
+    ~Stage() { director.shutDown(); }
 
     SceneNode& scene() const { return *director.runningScene(); }
 
@@ -94,7 +91,8 @@ public:
         void stopAllEffects() override {}
     };
 
-    const std::filesystem::path folder = makeFolder();
+    const valtoria::TempFolder tempFolder;
+    const std::filesystem::path folder = tempFolder.path();
     OffscreenRenderer renderer;
     Silence audio;
     SystemClock clock;
@@ -103,12 +101,6 @@ public:
     Director director{{renderer, audio, clock, random, log}};
 
 private:
-    static std::filesystem::path makeFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "valtoria-stage-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-        return pattern;
-    }
-
     Current<Director>::Scope scope_{director};
 };
 

@@ -10,6 +10,8 @@
 namespace valtoria {
 namespace {
 
+/// A failed social login is told while the dialog that began it may still be up.
+constexpr int kAboveDialogs = 10;
 constexpr int kFont = 12;
 constexpr float kFontSize = 22;
 constexpr float kWidestText = 720;
@@ -61,7 +63,7 @@ void Dialog::show() {
 }
 
 void Dialog::show(Node& scene) {
-    scene.addChild(*this);
+    scene.addChild(*this, kAboveDialogs);
 }
 
 void Dialog::hide() {

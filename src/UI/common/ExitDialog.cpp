@@ -27,7 +27,9 @@ void ExitDialog::ctor() {
 }
 
 void ExitDialog::loadControls() {
-    addTouchEvent("tuo/yes", [] { LoginControl::getInstance().exitGame(); });
+    addTouchEvent("tuo/yes", [this] {
+        if (!isHiding()) LoginControl::getInstance().exitGame();
+    });
     addTouchEvent("tuo/no", [this] { hide(); });
 }
 
