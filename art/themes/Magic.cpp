@@ -107,6 +107,7 @@ void paintMagic(Studio& studio) {
     machine.sound("n9", sound::chime(machine.art().music, -5).whoosh(1800, 400, {}, 600ms, 0.4).quieter(0.4));
     paintDialog(machine);
     paintCards(machine);
+    machine.folder().write("no_use_file", "Tells the game that this machine is installed.\n");
 }
 
 }  // namespace art
