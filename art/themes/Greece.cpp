@@ -42,7 +42,7 @@ MachineArt describe() {
                     {"9", "J", kGreen.darker(0.2)},
                     {"10", "10", kOrange},
                     {"w", "⚡", kNight.lighter(0.15)},
-                    oversizeCaptioned({"s", "🏛️", kGold.darker(0.15)}, "SCATTER"),
+                    oversizeCaptioned({"s", "🏛️", kRed.darker(0.1)}, "SCATTER"),
                     oversizeCaptioned({"b", "🏺", kTeal.darker(0.2)}, "BONUS")},
         .features =
             {{"w", "WILD",

@@ -30,7 +30,7 @@ MachineArt describe() {
                               {"✨", {770, 240}, 36}}},
         .posts = Posts::Neon,
         .royals = Royals::Neon,
-        .symbols = {{"0", "🧙‍♀️", kViolet},
+        .symbols = {{"0", "🦄", kViolet},
                     {"1", "🧙‍♂️", kBlue},
                     {"2", "🐇", kTeal},
                     {"3", "🎩", kOrange, {}, Tile::Glow},
@@ -42,11 +42,12 @@ MachineArt describe() {
                     {"w", "🪄", kPink},
                     {"s", "🔮", kSky.darker(0.3)},
                     {"b", "🃏", kRed}},
-        .features =
-            {{"0", "STACKS", "The sorceress, the wizard and the rabbit come in stacks that can fill the screen."},
-             {"w", "WILD", "Lands on reels 2 to 5 and stands in for every symbol but scatter, bonus and diamond."},
-             {"s", "FREE SPINS", "Anywhere on the reels, {awards}, with more stacks and wilds."},
-             {"b", "FORTUNE CARDS", "Three bonus symbols win a prize; turn cards to add coins and extra picks."}},
+        .features = {{"0", "STACKS", "The unicorn, the wizard and the rabbit come in stacks that can fill the screen."},
+                     {"w", "WILD",
+                      "Lands on reels 2 to 5 and stands in for every symbol but scatter, bonus and diamond."},
+                     {"s", "FREE SPINS", "Anywhere on the reels, {awards}, with more stacks and wilds."},
+                     {"b", "FORTUNE CARDS",
+                      "Three bonus symbols win a prize; turn cards to add coins and extra picks."}},
         .music = {.scale = Scale::HarmonicMinor,
                   .lead = Timbre::MusicBox,
                   .backing = Timbre::Harp,
@@ -105,6 +106,8 @@ void paintMagic(Studio& studio) {
     machine.animateFrames("bonus_notify/%d.png", "b", Cue::Notify, 18);
     machine.sound("n8", sound::shimmer(machine.art().music, 900ms).quieter(0.4));
     machine.sound("n9", sound::chime(machine.art().music, -5).whoosh(1800, 400, {}, 600ms, 0.4).quieter(0.4));
+    // The lobby knows by this file that the machine has been downloaded.
+    machine.folder().write("no_use_file", "\n");
     paintDialog(machine);
     paintCards(machine);
     machine.folder().write("no_use_file", "Tells the game that this machine is installed.\n");

@@ -24,6 +24,15 @@ Picture gorgon() {
     return canvas.draw(brush::emoji("👩", 84).tinted(kVenom, 0.22).outlined(kInk, 1), {65, 48});
 }
 
+Picture soldier(int number) {
+    constexpr std::array kArms{"🗡️", "🔱", "🏹", "🪓"};
+    Picture figure(Size{84, 80});
+    figure.draw(brush::emoji(kArms[number % kArms.size()], 46), {62, 50});
+    figure.draw(brush::emoji(number % 2 == 0 ? "🧔" : "👨‍🦱", 54), {40, 48})
+        .draw(brush::emoji("🛡️", 42), {26, 23});
+    return figure.toned(kStone).outlined(kInk, 1).shadowed();
+}
+
 MachineArt describe() {
     return {
         .name = "Medusa",
@@ -37,9 +46,10 @@ MachineArt describe() {
                     .land = Land::Floor,
                     .ground = 0x0c2622,
                     .light = 0xa8f0b0,
-                    .props = {{brush::emoji("🧍", 150).toned(kStone), {46, 150}, 150, true},
+                    .props = {{soldier(1), {46, 166}, 88, true},
+                              {brush::plate({76, 60}, kStone.darker(0.4), 4), {46, 98}, 80, true},
                               {"🐍", {72, 88}, 46, true},
-                              {"🔥", {46, 268}, 44, true}}},
+                              {"🔥", {46, 244}, 44, true}}},
         .posts = Posts::Columns,
         .tile = Tile::Octagon,
         .symbols = {{"0", "🤴", kRed},
@@ -92,15 +102,6 @@ void paintWilds(Machine& machine) {
         machine.folder().save(fmt::format("wild/wild{}.png", part),
                               tall.still().cropped({0, (part - 1) * cell.height, cell.width, cell.height}));
     }
-}
-
-Picture soldier(int number) {
-    constexpr std::array kArms{"🗡️", "🔱", "🏹", "🪓"};
-    Picture figure(Size{84, 80});
-    figure.draw(brush::emoji(kArms[number % kArms.size()], 46), {62, 50});
-    figure.draw(brush::emoji(number % 2 == 0 ? "🧔" : "👨‍🦱", 54), {40, 48})
-        .draw(brush::emoji("🛡️", 42), {26, 23});
-    return figure.toned(kStone).outlined(kInk, 1).shadowed();
 }
 
 void paintPickBonus(const Machine& machine) {

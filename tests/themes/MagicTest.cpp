@@ -1,3 +1,4 @@
+#include "src/Controllers/lobby/LobbyThemeControl.h"
 #include "tests/themes/PickGame.h"
 
 namespace valtoria {
@@ -16,6 +17,11 @@ TEST(Magic, StacksSlideIntoTheResultAndRunOnAboveIt) {
     for (const int row : {4, 5}) EXPECT_EQ(game.theme().cellAt(4, row).key, Symbol(1));
     EXPECT_EQ(game.audio.count("audio/n8"), 3);
     game.playToRest();
+}
+
+TEST(Magic, ItsDownloadHoldsTheFileThatTheLobbyLooksFor) {
+    Table game{themeId::Magic};
+    EXPECT_TRUE(LobbyThemeControl::getInstance().exitResource(themeId::Magic));
 }
 
 TEST(Magic, CardsAddToTheStartingPrize) {
