@@ -139,9 +139,10 @@ void paintFullReelWild(Machine& machine) {
     constexpr int kLoop = 36;
     const Size reel{machine.cell().width, machine.window().height};
     Frames body = machine.define({"tall", fireDragon(130), kLair, "WILD", {}, 3}).frames(Cue::Win, kLoop);
-    const Frames fire = effect::flames({reel.width, 130}, kCrimson, kLoop / 2);
+    const Frames fire = effect::flames({38, 230}, kCrimson.mixed(kFire, 0.5), kLoop / 2);
     for (int i = 0; i < kLoop; ++i) {
-        body[i].draw(fire[i % fire.size()], body[i].at(0.5, 0.17));
+        body[i].draw(fire[i % fire.size()], body[i].at(0.24, 0.35));
+        body[i].draw(fire[(i + 7) % fire.size()].mirrored(), body[i].at(0.76, 0.35));
     }
     machine.folder().frames("wild/%d.png", fullReelWild(machine, body, kGold, reel.width));
 
