@@ -106,8 +106,6 @@ void paintMagic(Studio& studio) {
     machine.animateFrames("bonus_notify/%d.png", "b", Cue::Notify, 18);
     machine.sound("n8", sound::shimmer(machine.art().music, 900ms).quieter(0.4));
     machine.sound("n9", sound::chime(machine.art().music, -5).whoosh(1800, 400, {}, 600ms, 0.4).quieter(0.4));
-    // The lobby knows by this file that the machine has been downloaded.
-    machine.folder().write("no_use_file", "\n");
     paintDialog(machine);
     paintCards(machine);
     machine.folder().write("no_use_file", "Tells the game that this machine is installed.\n");
