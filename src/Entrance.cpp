@@ -26,13 +26,14 @@ void addCustomSearchPath(const std::string& installFolder) {
     }
 }
 
-void downloadResource() {
+}  // namespace
+
+void downloadResource(std::optional<std::string_view> folder) {
     for (const StartZip& zip : kStartZips) {
+        if (folder && *folder != zip.folder) continue;
         if (!director().files().exists(zip.marker)) kovi::downloadZip(zip.folder, zip.name);
     }
 }
-
-}  // namespace
 
 void enterGame(const std::string& installFolder) {
     addCustomSearchPath(installFolder);

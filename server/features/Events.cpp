@@ -43,8 +43,12 @@ bool isRunning(const EventCalendar& calendar, int id) {
     return calendar.phase == Phase::running && rulesOf(calendar).id == id;
 }
 
+TimedEvent successorOf(TimedEvent event) {
+    return static_cast<TimedEvent>((static_cast<std::size_t>(event) + 1) % kRules.size());
+}
+
 void beginPause(EventCalendar& calendar) {
-    calendar = {.event = static_cast<TimedEvent>((static_cast<std::size_t>(calendar.event) + 1) % kRules.size())};
+    calendar = {.event = successorOf(calendar.event)};
 }
 
 Json stopRecord(const EventCalendar& calendar) {
@@ -74,6 +78,10 @@ public:
             reply["event_list"].push_back(stopRecord(calendar));
         } else if (calendar.phase == Phase::rewardWaits) {
             server().push(session, "event_stop", stopRecord(calendar));
+        }
+        // The client keeps a record that a login does not list, and may have missed the verdict that ended this sale.
+        if (calendar.phase == Phase::pause && calendar.event == successorOf(TimedEvent::doublePurchase)) {
+            reply["event_list"].push_back({{"event", kDoublePurchaseId}, {"left_time", 0}});
         }
     }
 

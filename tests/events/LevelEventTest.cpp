@@ -51,6 +51,32 @@ TEST_F(LevelEvent, ARaceThatRanOutPaysNothing) {
     game.playToRest();
 }
 
+TEST_F(LevelEvent, AGoalReachedInFreeSpinsIsPaidAfterThem) {
+    reach(25);
+    game.server.core().setUp({.level = 29});
+    game.restartAndEnter();
+    game.server.core().setUp({.level = 29, .experience = levelStart(30) - 2 * game.ctl().totalBet()});
+    game.restartAndEnter();
+    game.server.core().forceFeature("freeSpins");
+    game.spin();
+    game.until([&] { return game.ctl().freewin && game.server.core().ledger().level == 30; });
+    game.robot.onGlance = [&] {
+        if (!game.shows<EventDialog1>()) return;
+        EXPECT_FALSE(game.ctl().freewin);
+        game.answer(kMain);
+    };
+    game.playToRest();
+    EXPECT_FALSE(game.events().getEvent(1));
+}
+
+TEST_F(LevelEvent, APrizeLeftUncollectedIsInTheNextLoginsBalance) {
+    reach(25);
+    reach(30);
+    game.reconnect();
+    EXPECT_FALSE(game.shows<EventDialog1>() || game.shows<EventIcon1>());
+    EXPECT_TRUE(game.agreesWithLedger());
+}
+
 TEST_F(LevelEvent, AStopInMidSpinLetsTheSpinEnd) {
     game.server.core().forceFeature("loss");
     game.spin();

@@ -200,7 +200,9 @@ TEST(MegaBonus, EndsTheCycleAndPaysWhatTheServerDoes) {
 
     game.tap("tuo/collect");
     EXPECT_FALSE(game.canTap("tuo/collect") || game.canTap("tuo/buy"));
-    game.advance(4s);
+    game.advance(1.5s);
+    game.shot("mega-coins");
+    game.advance(2.5s);
     EXPECT_EQ(game.coins(), game.ledger());
     EXPECT_TRUE(game.shows("freecoins") && game.audio.isPlaying("game0"));
     EXPECT_EQ(litBars(game), 0);

@@ -1,3 +1,4 @@
+#include "native/storage/Files.h"
 #include "src/UI/store/FirstPurchaseDialog.h"
 #include "src/UI/store/PromotionDialog.h"
 #include "tests/store/Shop.h"
@@ -122,6 +123,21 @@ TEST(Sale, BringsItsPromotionAndTakesItAwayAgain) {
     game.shot("store-grand");
     game.pay("anniu1");
     game.expectGained(7'500'000 + 240'000'000);
+}
+
+TEST(Sale, ItsArtLastsAsLongAsItDoes) {
+    Shop game({.freshInstall = true});
+    const auto storeLayoutDuring = [&](const char* sale) {
+        game.restart();
+        game.enterAs({{"sale_name", sale}});
+        game.open<FirstPurchaseDialog>(60s, 2);
+        return native::readFile(game.dataFolder() / "cache/store/store.csb");
+    };
+    const auto flash = storeLayoutDuring("20150803");
+    ASSERT_TRUE(flash);
+    EXPECT_TRUE(storeLayoutDuring("20150729") != flash);
+    EXPECT_TRUE(storeLayoutDuring("20150803") == flash);
+    EXPECT_FALSE(storeLayoutDuring("default"));
 }
 
 TEST(Sale, TurningThePromotionDownLeadsToTheNextOffer) {

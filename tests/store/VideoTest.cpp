@@ -52,10 +52,13 @@ TEST(Video, TheServersAllowanceHoldsForADay) {
 
 TEST(Video, APurchaseEndsTheOffersUntilTheNextLogin) {
     Shop game;
-    game.enterEmptyScene();
+    game.server.patch("enter_lobby", {{"special_bonus_next_time", 600}});
+    game.enterLobby();
+    game.advance(1s);
+    ASSERT_TRUE(game.shows("video"));
     game.open<StoreDialog>();
     game.pay("anniu6");
-    EXPECT_FALSE(ads().isVideoReady());
+    EXPECT_FALSE(ads().isVideoReady() || game.shows("video"));
     game.restart();
     game.enterEmptyScene();
     EXPECT_TRUE(ads().isVideoReady());

@@ -10,7 +10,6 @@
 #include "src/Model/PurchaseVerifyReply.h"
 #include "src/Model/User.h"
 #include "src/Network/Socket.h"
-#include "src/SlotsCommon.h"
 #include "src/UI/common/Scene.h"
 #include "src/UI/lobby/Instruction.h"
 #include "src/UI/lobby/LobbyFooter.h"
@@ -18,6 +17,7 @@
 #include "src/UI/lobby/MegaBonusSubmitDialog.h"
 #include "src/UI/play/Header.h"
 #include "src/UI/store/TopOffDialog.h"
+#include "src/config/Economy.h"
 
 namespace valtoria {
 namespace {
@@ -29,9 +29,9 @@ constexpr Seconds kFollowUpDelay = 0.3s;
 constexpr int kTutorialTheme = 0;
 
 /// Flies coins that have been credited silently. Gives the time until they land.
-Seconds flyCredit(Vec2 from, Coins amount) {
+Seconds flyCredit(Vec2 from, Coins amount, Handle<Node> carrier = {}) {
     const User& user = User::getInstance();
-    return user.header ? user.header->flyCoins(from, user.coins - amount, amount) : 0s;
+    return user.header ? user.header->flyCoins(from, user.coins - amount, amount, std::move(carrier)) : 0s;
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ void LobbyFooterControl::showMegaBonusSubmitDialog(const MegaBonusData& picked) 
 }
 
 void LobbyFooterControl::collectMegaBonus(const Node& button, const MegaBonusData& data, bool buy) {
-    const Seconds flight = flyCredit(button.worldPosition(), data.totalBonus());
+    const Seconds flight = flyCredit(button.worldPosition(), data.totalBonus(), button.parent());
     if (data.isExtra) {
         kovi::qelt().send(COLLECT_EXTRA_MEGA_BONUS);
     } else {
@@ -129,8 +129,8 @@ void LobbyFooterControl::collectMegaBonus(const Node& button, const MegaBonusDat
                                                   {"special_early_bird_bonus", data.early},
                                                   {"vip_multiplier", data.vipMutiple}});
     }
-    if (buy)
-        kovi::later(flight, *this, [] { PurchaseControl::getInstance().buy(PURCHASE_ITEM_PREFIX() + "megabonus"); });
+    if (!buy) return;
+    kovi::later(flight, *this, [] { PurchaseControl::getInstance().buy(PurchaseControl::megaBonusProduct()); });
 }
 
 void LobbyFooterControl::collectDailyBonus() {

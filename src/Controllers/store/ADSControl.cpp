@@ -73,6 +73,7 @@ void ADSControl::claimReward() {
 
 void ADSControl::onPurchase() {
     video_left_times = 0;
+    LobbyFooterControl::getInstance().handleVideo();
 }
 
 }  // namespace valtoria

@@ -4,6 +4,7 @@
 
 #include "src/App.h"
 #include "src/Controllers/events/EventControl.h"
+#include "src/Controllers/events/EventControl2.h"
 #include "src/Controllers/lobby/LobbyFooterControl.h"
 #include "src/Controllers/play/ThemeControl.h"
 #include "src/Controllers/store/ADSControl.h"
@@ -55,7 +56,7 @@ void PurchaseControl::oncmd(const PurchaseVerifyReply& reply) {
 
     User::getInstance().onPurchaseVerified(reply);
     if (const auto table = PlayScene::runningControl()) table->cleanCacheSpins();
-    if (reply.event && reply.event->event == kStoreSaleEvent) EventControl::getInstance().showCollect(*reply.event);
+    if (reply.event && reply.event->event == EventControl2::kId) EventControl::getInstance().showCollect(*reply.event);
     ADSControl::getInstance().onPurchase();
 }
 

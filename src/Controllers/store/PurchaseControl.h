@@ -9,9 +9,6 @@ namespace valtoria {
 class StoreWrapper;
 struct PurchaseVerifyReply;
 
-/// The timed event in which purchases are tagged, and earn a bonus.
-inline constexpr int kStoreSaleEvent = 2;
-
 /// Where every purchase starts, and where the server's verdict on it is applied.
 class PurchaseControl : public Tracked {
 public:

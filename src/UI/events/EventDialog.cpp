@@ -2,9 +2,8 @@
 
 #include "src/Common/TimeText.h"
 #include "src/Controllers/events/EventControlInterface.h"
-#include "src/Model/User.h"
 #include "src/UI/common/Widget.h"
-#include "src/UI/play/Header.h"
+#include "src/UI/play/CoinFlight.h"
 #include "src/UI/store/BuyPulse.h"
 
 namespace valtoria {
@@ -13,13 +12,6 @@ namespace {
 constexpr Seconds kStayAfterFlight = 0.3s;
 
 }  // namespace
-
-Seconds payEventCoins(Coins amount, Vec2 start, Handle<Node> carrier) {
-    User& user = User::getInstance();
-    const Seconds flight = user.header ? user.header->flyCoins(start, user.coins, amount, std::move(carrier)) : 0s;
-    user.addCoins(amount, Credit::silent);
-    return flight;
-}
 
 std::string minutesLeft(const EventRecord& record) {
     const Seconds left = std::clamp<Seconds>(timeLeft(record), 0s, std::chrono::years{1});
@@ -67,7 +59,7 @@ Vec2 EventDialog::besideButton(Vec2 offset) const {
 }
 
 void EventDialog::payPool(Vec2 offset) {
-    after(payEventCoins(record_.pool, besideButton(offset), content_) + kStayAfterFlight, [this] { hide(); });
+    after(payWithFlight(record_.pool, besideButton(offset), content_) + kStayAfterFlight, [this] { hide(); });
 }
 
 }  // namespace valtoria

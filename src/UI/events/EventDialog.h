@@ -5,8 +5,6 @@
 
 namespace valtoria {
 
-/// Flies coins from a screen point to the header and credits them. Gives the time of the flight.
-Seconds payEventCoins(Coins amount, Vec2 start, Handle<Node> carrier = {});
 /// Whole minutes, rounded up and never below 0.
 std::string minutesLeft(const EventRecord& record);
 

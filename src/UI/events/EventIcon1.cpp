@@ -2,7 +2,7 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "src/Controllers/events/EventControl1.h"
-#include "src/UI/events/EventDialog.h"
+#include "src/UI/play/CoinFlight.h"
 #include "src/UI/store/BuyPulse.h"
 
 namespace valtoria {
@@ -29,7 +29,7 @@ void EventIcon1::offerPool(EventControl1& ctl, Coins pool) {
     onClick(face, bound(ctl, [this, &ctl, face, pool] {
                 face->setTouchEnabled(false);
                 ctl.removeEvent();
-                after(payEventCoins(pool, toWorld(kMiddle)), [this] { hide(); });
+                after(payWithFlight(pool, toWorld(kMiddle)), [this] { hide(); });
             }));
 }
 

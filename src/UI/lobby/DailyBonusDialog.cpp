@@ -11,9 +11,8 @@
 #include "src/Common/Music.h"
 #include "src/Controllers/lobby/LobbyControl.h"
 #include "src/Controllers/lobby/LobbyFooterControl.h"
-#include "src/Model/User.h"
 #include "src/UI/common/Scene.h"
-#include "src/UI/play/Header.h"
+#include "src/UI/play/CoinFlight.h"
 #include "src/config/Economy.h"
 
 namespace valtoria {
@@ -202,9 +201,7 @@ void DailyBonusDialog::collect() {
     collect_->setTouchEnabled(false);
     collect_->setZOrder(1);
     ctl_->collectDailyBonus();
-    User& user = User::getInstance();
-    if (user.header) user.header->flyCoins(collect_->worldPosition(), user.coins, data_.dailyBonus, this);
-    user.addCoins(data_.dailyBonus, Credit::silent);
+    payWithFlight(data_.dailyBonus, collect_->worldPosition(), this);
     after(kLingerTime, [this] { hide(); });
 }
 

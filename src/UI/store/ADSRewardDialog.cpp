@@ -1,7 +1,6 @@
 #include "src/UI/store/ADSRewardDialog.h"
 
-#include "src/Model/User.h"
-#include "src/UI/play/Header.h"
+#include "src/UI/play/CoinFlight.h"
 
 namespace valtoria {
 namespace {
@@ -30,10 +29,7 @@ void ADSRewardDialog::show() {
 
 void ADSRewardDialog::addReward() {
     if (std::exchange(isRewarded_, true)) return;
-    User& user = User::getInstance();
-    const Seconds flight =
-        user.header ? user.header->flyCoins(yes_->position() + kFlightOffset, user.coins, reward_, this) : 0s;
-    user.addCoins(reward_, Credit::silent);
+    const Seconds flight = payWithFlight(reward_, yes_->position() + kFlightOffset, this);
     after(flight + 0.3s, [this] { hide(); });
 }
 

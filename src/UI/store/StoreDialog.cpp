@@ -8,6 +8,7 @@
 #include "src/Common/TimeText.h"
 #include "src/Common/TimerCallFunc.h"
 #include "src/Controllers/events/EventControl.h"
+#include "src/Controllers/events/EventControl2.h"
 #include "src/Controllers/store/PurchaseControl.h"
 #include "src/Model/User.h"
 #include "src/SlotsCommon.h"
@@ -103,7 +104,7 @@ void StoreDialog::initEvents() {
 }
 
 void StoreDialog::startPurchase(const std::string& productId) {
-    const bool onSale = EventControl::getInstance().getEvent(kStoreSaleEvent).has_value();
+    const bool onSale = EventControl::getInstance().getEvent(EventControl2::kId).has_value();
     PurchaseControl::getInstance().buy(productId, bound(*this, [this] { hide(); }), onSale ? "event2_" : "");
     User::getInstance().resetHighlightCount();
 }
@@ -118,7 +119,7 @@ void StoreDialog::refreshTime() {
 
 void StoreDialog::refreshEvent2Time() {
     if (isHiding() || !event2TimerLabel) return;
-    const Seconds left = EventControl::getInstance().getLeftTime(kStoreSaleEvent).value_or(0s);
+    const Seconds left = EventControl::getInstance().getLeftTime(EventControl2::kId).value_or(0s);
     event2TimerLabel->setString(kovi::parseTime(left));
     if (left > 0s) kovi::later(0.5s, this, &StoreDialog::refreshEvent2Time);
 }
