@@ -35,7 +35,7 @@ Scenery prairie(const Fill& sky, Color grass, Color light) {
             .orbRadius = 20,
             .props = {{butte(), {44, 176}, 104},
                       {butte().mirrored(), {764, 172}, 92},
-                      {"🦅", {750, 250}, 48},
+                      {"🦅", {736, 236}, 40},
                       {"🌵", {758, 126}, 70},
                       {"🌻", {26, 116}, 42},
                       {"🌾", {70, 92}, 48, true}}};
@@ -76,14 +76,14 @@ MachineArt describe() {
     };
 }
 
-/// Centred on the screen: a horse gallops at either side of the reels and kicks up dust.
+/// A band as wide as the screen: a horse gallops at either side of the reels and kicks up dust.
 Frames horses() {
     constexpr int kStrides = 6;
-    const Picture horse = brush::pictogram("🐎", 80);
+    const Picture horse = brush::pictogram("🐎", 80).toned(kBrown).glowing(kCream, 3);
     const Picture dust = brush::glow(34, kCream);
     const Motion gallop = (motion::bob(7) + motion::sway(7)).times(kStrides);
     const Motion puff = (motion::moveBy({26, 14}) + motion::burst(1.8)).times(kStrides);
-    return film(kLoopFrames, {kScreen.width, 316}, [&](Picture& frame, double t) {
+    return film(kLoopFrames, {kScreen.width, 100}, [&](Picture& frame, double t) {
         for (const double x : {48, 752}) {
             drawPosed(frame, dust, {x + 18, 14}, puff(t));
             drawPosed(frame, horse, {x, 48}, gallop(t));

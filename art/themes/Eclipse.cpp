@@ -1,5 +1,6 @@
 #include "art/kit/machine/Machine.h"
 #include "art/themes/Captioned.h"
+#include "art/themes/FrameShows.h"
 
 namespace art {
 namespace {
@@ -32,7 +33,7 @@ MachineArt describe() {
                     .land = Land::Mountains,
                     .ground = 0x191322,
                     .light = 0xffc36a,
-                    .props = {{eclipse(), {752, 236}, 88},
+                    .props = {{eclipse(), {752, 212}, 88},
                               {"🔭", {46, 110}, 78},
                               {"🪐", {46, 246}, 54},
                               {"🌲", {776, 108}, 74},
@@ -69,9 +70,7 @@ MachineArt describe() {
 
 void paintEclipse(Studio& studio) {
     const Machine machine(studio, describe());
-    machine.animateFrames("wild/%d.png", "w", Cue::Win, 36);
-    machine.animateFrames("scatter/%d.png", "s", Cue::Win, 36);
-    machine.animateFrames("scatter_notify/%d.png", "s", Cue::Notify, 18);
+    paintFrameShows(machine);
 }
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #include "art/kit/machine/Machine.h"
 #include "art/themes/Captioned.h"
+#include "art/themes/FrameShows.h"
 
 namespace art {
 namespace {
@@ -8,9 +9,10 @@ using namespace color;
 
 constexpr Color kMoss{0x1f7a3a};
 
+/// With room under his chin for a word.
 Picture frogPrince() {
-    Picture prince(Size{96, 116});
-    return prince.draw(brush::emoji("🐸", 94), {48, 44}).draw(brush::emoji("👑", 44), {48, 93}, {.rotation = 8});
+    Picture prince(Size{96, 126});
+    return prince.draw(brush::emoji("🐸", 94), {48, 54}).draw(brush::emoji("👑", 44), {48, 103}, {.rotation = 8});
 }
 
 /// One flight from right to left, with a trail of sparkles.
@@ -35,7 +37,7 @@ MachineArt describe() {
     return {
         .name = "Frog",
         .title = "The Frog Prince",
-        .mascot = frogPrince(),
+        .mascot = frogPrince().trimmed(),
         .palette = {.main = kMoss, .accent = kPink.darker(0.15), .reels = 0x0b3626, .freeReels = 0x40184a},
         .scenery = {.sky = vertical({0x1c8f8a, 0x7fd6a0, 0xf3f7b4}),
                     .pattern = Pattern::Bubbles,
@@ -62,7 +64,7 @@ MachineArt describe() {
                     {"8", "Q", kPink},
                     {"9", "J", kBlue},
                     {"10", "10", kViolet},
-                    oversizeCaptioned({"w", frogPrince(), 0x1668c8}, "WILD"),
+                    oversizeCaptioned({"w", frogPrince(), 0x1668c8}, "WILD", 0.21),
                     oversizeCaptioned({"s", "💋", 0xe58ad0}, "SCATTER")},
         .features = {{"w", "WILD",
                       "The frog prince lands on reels 2 to 5 and stands in for every symbol but scatter and diamond."},
@@ -81,9 +83,7 @@ MachineArt describe() {
 
 void paintFrog(Studio& studio) {
     const Machine machine(studio, describe());
-    machine.animateFrames("wild/%d.png", "w", Cue::Win, 36);
-    machine.animateFrames("scatter/%d.png", "s", Cue::Win, 36);
-    machine.animateFrames("scatter_notify/%d.png", "s", Cue::Notify, 18);
+    paintFrameShows(machine);
     machine.folder().frames("freespin/flyBird/%d.png", flyingBird(53));
 }
 

@@ -22,6 +22,14 @@ Picture winged(const char* glyph) {
     return goddess.draw(brush::emoji(glyph, 98), {75, 50}).trimmed();
 }
 
+/// She stands at the top of a square, so that the caption leaves her face clear.
+Symbol wild(std::string key, const char* glyph, Color base) {
+    const Picture goddess = winged(glyph);
+    Picture raised(Size{goddess.width(), goddess.width()});
+    raised.draw(goddess, raised.at(0.5, 1), {.anchor = {0.5, 1}});
+    return {std::move(key), raised, base, "WILD", Tile::Card};
+}
+
 Picture lyre() {
     Picture harp(Size{84, 100});
     for (int x = 30; x <= 54; x += 8) harp.stroke(shape::line({{x, 16}, {x, 80}}), kCream, 1.6);
@@ -50,7 +58,7 @@ MachineArt describe() {
                               {"🦢", {750, 104}, 66}}},
         .posts = Posts::Columns,
         .tile = Tile::Medallion,
-        .royals = Royals::Script,
+        .royals = Royals::Jewel,
         .symbols = {{"0", "🦚", kGold},
                     {"1", "🦢", kBlue},
                     {"2", "🕊️", kViolet},
@@ -59,14 +67,14 @@ MachineArt describe() {
                     {"5", "K", kSky},
                     {"6", "Q", kGreen},
                     {"7", "J", kOrange},
-                    {"w_1", winged(kDawn), kPink, "WILD", Tile::Card},
-                    {"w_2", winged("👸🏽"), kTeal, "WILD", Tile::Card},
-                    {"w_3", winged("👸🏿"), kOrange, "WILD", Tile::Card},
+                    wild("w_1", kDawn, kPink),
+                    wild("w_2", "👸🏽", kTeal),
+                    wild("w_3", "👸🏿", kOrange),
                     {"s", lyre(), kBlue}},
         .features = {{"w_1", "WILD", "Lands on reels 2 to 5 and stands in for every symbol but scatter and diamond."},
                      {"w_3", "THREE SISTERS",
                       "Each wild appears as one of three goddesses, with a song of her own. All three count alike."},
-                     {"s", "FREE SPINS", "Lyres land on reels 2 to 4; {awards}, with more wilds."}},
+                     {"s", "FREE SPINS", "Lyres land on the middle three reels; {awards}, with more wilds."}},
         .music = {.scale = Scale::Major,
                   .lead = Timbre::Harp,
                   .backing = Timbre::Strings,

@@ -58,8 +58,8 @@ MachineArt describe() {
                     {"w", "☀️", 0xe0500f},
                     {"v", "🌛", kIndigo.lighter(0.15), "WILD", Tile::Card}},
         .features = {{"w", "SUN AND MOON",
-                      "Both are wild and stand in for every symbol but the diamond. A line of either or both pays as "
-                      "wilds."},
+                      "Both are wild and stand in for every symbol but the diamond. Wilds alone on a line have "
+                      "their own pay."},
                      {"v", "FREE SPINS",
                       "A sun or a moon on each of the first 3, 4 or 5 reels awards 8, 12 or 20 free spins, with more "
                       "wilds on reels 2 to 5."}},

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "art/kit/machine/Machine.h"
+#include "art/themes/LooseCaption.h"
 
 namespace art {
 namespace {
@@ -7,6 +10,8 @@ using namespace color;
 
 constexpr Color kEmerald{0x0f8a5a};
 constexpr Color kAmethyst{0x8438d0};
+/// From the middle of a tall wild.
+constexpr double kWordOffset = 97;
 constexpr const char* kKing = "🧝‍♂️";
 constexpr const char* kQueen = "🧝🏽‍♀️";
 
@@ -51,13 +56,13 @@ MachineArt describe() {
                     {"9", "10", kViolet},
                     {"w", crowned(kKing), kEmerald},
                     {"v", crowned(kQueen), kAmethyst, "WILD", Tile::Card}},
-        .features =
-            {{"w", "TALL WILDS",
-              "King Oldemark and Queen Selvane are three rows tall and stand in for every symbol but the diamond. A "
-              "line of either or both pays as wilds."},
-             {"v", "FREE SPINS",
-              "A wild on each of the first 3, 4 or 5 reels awards 5, 10 or 15 free spins, with more wilds on "
-              "reels 2 to 5."}},
+        .features = {{"w", "TALL WILDS",
+                      "King Oldemark and Queen Selvane are three rows tall and stand in for every symbol but the "
+                      "diamond. Wilds "
+                      "alone on a line have their own pay."},
+                     {"v", "FREE SPINS",
+                      "A wild on each of the first 3, 4 or 5 reels awards 5, 10 or 15 free spins, with more wilds on "
+                      "reels 2 to 5."}},
         .music = {.scale = Scale::Dorian,
                   .lead = Timbre::Harp,
                   .backing = Timbre::Strings,
@@ -67,12 +72,20 @@ MachineArt describe() {
     };
 }
 
+/// The word stands in the top and in the bottom cell, so that a wild cut by the window's edge still shows it whole.
 void paintTallWild(Machine& machine, const std::string& key, const char* elf, Color base) {
-    const std::string tall = key + "_tall";
     const SymbolArt& wild =
-        machine.define({.key = tall, .figure = crowned(elf), .color = base, .caption = "WILD", .cells = 3});
-    machine.folder().save(key + ".png", wild.still());
-    machine.animateFrames(key + "/%d.png", tall, Cue::Win, 36);
+        machine.define({.key = key + "_tall", .figure = crowned(elf), .color = base, .caption = "", .cells = 3});
+    const Picture word = looseCaption("WILD", base);
+    const auto letter = [&](Picture& picture) {
+        for (const double up : {-kWordOffset, kWordOffset}) picture.draw(word, picture.center() + Point{0, up});
+    };
+    Picture still = wild.still();
+    Frames show = wild.frames(Cue::Win, 36);
+    letter(still);
+    std::ranges::for_each(show, letter);
+    machine.folder().save(key + ".png", still);
+    machine.folder().frames(key + "/%d.png", show);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "art/kit/machine/Machine.h"
+#include "art/themes/FrameShows.h"
 
 namespace art {
 namespace {
@@ -88,9 +89,7 @@ MachineArt describe() {
 
 void paintPirates(Studio& studio) {
     const Machine machine(studio, describe());
-    machine.animateFrames("wild/%d.png", "w", Cue::Win, 36);
-    machine.animateFrames("scatter/%d.png", "s", Cue::Win, 36);
-    machine.animateFrames("scatter_notify/%d.png", "s", Cue::Notify, 18);
+    paintFrameShows(machine);
     machine.freeDressing(cove(vertical({0x02121c, 0x07424a, 0x1fa088}), 0x04262e, 0xbfffe8));
     machine.folder().frames("back_action/%d.png", effect::flames({48, 340}, kGhostLight, 18));
 }

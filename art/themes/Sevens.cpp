@@ -29,7 +29,7 @@ Picture bars(int count) {
 Symbol wild(std::string key, std::string_view times, Color base) {
     const Picture figure = brush::text(times, style::headline(80, base.darker(0.7))).trimmed();
     return oversizeCaptioned({.key = std::move(key), .figure = figure, .color = base, .tile = Tile::Octagon}, "WILD",
-                             0.15);
+                             0.2);
 }
 
 MachineArt describe() {
@@ -48,7 +48,7 @@ MachineArt describe() {
                               {"🍸", {754, 104}, 66},
                               {sevens("777", kRed), {46, 246}, 76, false, -10}}},
         .tile = Tile::Glow,
-        .symbols = {{"0", sevens("777", kRed), kRed},
+        .symbols = {{.key = "0", .figure = sevens("777", kRed), .color = kGold, .tile = Tile::Card},
                     {"1", sevens("77", kBlue), kBlue},
                     {"2", sevens("7", kGreen), kGreen},
                     {"3", bars(3), kMagenta},
@@ -65,7 +65,8 @@ MachineArt describe() {
         .features = {{"w", "WILDS", "Land on reels 2 to 5 and stand in for every symbol but scatter and diamond."},
                      {"u", "MULTIPLIERS", "The largest wild in a win multiplies it by 2, 5 or 10."},
                      {"s", "FREE SPINS",
-                      "Stars land on reels 1 to 3; {awards}, in which wilds come in stacks of three. Reels full of one "
+                      "Stars land on the first three reels; {awards}, in which wilds come in stacks of three. Reels "
+                      "full of one "
                       "wild stop first."}},
         .music = {.scale = Scale::Mixolydian,
                   .lead = Timbre::Synth,

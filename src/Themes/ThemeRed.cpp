@@ -1,5 +1,6 @@
 // Red: oversize wild, scatter and leading symbols on a plain strip; three fountains play in free spins.
 
+#include "engine/effects/GridNode.h"
 #include "engine/effects/ParticleSystem.h"
 #include "src/Themes/kit/Dressing.h"
 #include "src/Themes/kit/KitTheme.h"
@@ -51,9 +52,10 @@ protected:
     void hideFreeBack() override { dressSeparators(*this, false); }
 
 private:
+    /// The fountains share the free-spin counter's parent, so that their leaves pass behind it.
     void playParticle() {
         for (const float x : {kFountainInset, kDesignSize.width - kFountainInset, kDesignCenter.x}) {
-            asDressing(add(create<ParticleSystem>(getPic("freespin/f_p_1.plist")), {x, 0}, kFountainZ))
+            asDressing(shakyNode->add(create<ParticleSystem>(getPic("freespin/f_p_1.plist")), {x, 0}, kFountainZ))
                 ->setName("fountain");
         }
     }

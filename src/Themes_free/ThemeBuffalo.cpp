@@ -14,6 +14,8 @@ constexpr Symbol kBuffalo{0};
 constexpr Seconds kPauseAfterShow = 3s;
 constexpr int kPlainZ = 1;
 constexpr int kSpinningBuffaloZ = 10;
+/// The horses' pictures are a band along the ground: as high as the screen, they would take tens of megabytes.
+constexpr Vec2 kHorsePosition{kDesignCenter.x, 132};
 
 const FrameSet kHorseFrames{"freespin/horse/{}.png", 36};
 const FrameSet kLightFrames{"freespin/light/{}.png", 36};
@@ -45,16 +47,15 @@ protected:
 
     void showFreeBack() override {
         dressSides(*this, true);
-        addLoop(kHorseFrames, "flyBird", 3);
-        addLoop(kLightFrames, "freelight", 4);
+        addLoop(kHorseFrames, "flyBird", kHorsePosition, 3);
+        addLoop(kLightFrames, "freelight", kDesignCenter, 4);
     }
 
     void hideFreeBack() override { dressSides(*this, false); }
 
 private:
-    void addLoop(const FrameSet& frames, std::string name, int z) {
-        const auto loop =
-            asDressing(addFrameAnimation(*shakyNode, frames, kDesignCenter, {.ending = Ending::loop}).node);
+    void addLoop(const FrameSet& frames, std::string name, Vec2 position, int z) {
+        const auto loop = asDressing(addFrameAnimation(*shakyNode, frames, position, {.ending = Ending::loop}).node);
         loop->setName(std::move(name));
         loop->setZOrder(z);
     }

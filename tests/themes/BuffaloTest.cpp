@@ -66,5 +66,17 @@ TEST(Buffalo, TheReducedEditionDressesItsFreeSpinsAndKeepsItsLongPause) {
     EXPECT_EQ(game.theme().nextSpinInterval, 3s);
 }
 
+TEST(Buffalo, TheReducedEditionAgreesWithTheLedgerThroughEveryFeature) {
+    constexpr int kSpinsEach = 3;
+    Table game{themeId::Buffalo, reducedEdition()};
+    auto& core = game.server.core();
+    for (const std::string& feature : core.features(themeId::Buffalo)) {
+        SCOPED_TRACE(feature);
+        core.forceFeature(feature);
+        for (int spin = 0; spin < kSpinsEach; ++spin) game.spinToRest();
+        EXPECT_TRUE(core.featuresPlayed(themeId::Buffalo).contains(feature));
+    }
+}
+
 }  // namespace
 }  // namespace valtoria
