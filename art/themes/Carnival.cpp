@@ -1,5 +1,5 @@
-#include "art/kit/machine/Machine.h"
 #include "art/themes/Captioned.h"
+#include "art/themes/FrameShows.h"
 
 namespace art {
 namespace {
@@ -8,15 +8,24 @@ using namespace color;
 
 constexpr Color kMagenta{0xc4158a};
 
-/// A performer before a fan of feathers.
+/// From a bar's centre to that of its podium.
+constexpr double kPodiumBelow = 60;
+
+/// A performer before a fan of feathers, on a podium whose dark front lights up when the bar wins as a wild.
 Symbol bar(const std::string& key, const char* performer, Color color) {
     Picture figure(Size{100, 150});
     for (int feather = -3; feather <= 3; ++feather) {
         const Color dye = feather % 2 == 0 ? kGold : color.lighter(0.55);
-        const Shape plume = shape::ellipse({-8, 0, 16, 84}).rotated(feather * 11).moved({50, 64});
+        const Shape plume = shape::ellipse({-8, 0, 16, 76}).rotated(feather * 12).moved({50, 73});
         figure.fill(plume, shaded(dye)).stroke(plume, color.darker(0.5), 0.8);
     }
-    return {.key = key, .figure = figure.draw(brush::pictogram(performer, 104), {50, 58}), .color = color, .cells = 3};
+    const Rect podium = Rect::around(figure.center() - Point{0, kPodiumBelow}, {92, 27});
+    brush::rim(figure.fill(shape::box(podium, 6), color.darker(0.75)), shape::box(podium, 6), 2.5);
+    for (const double along : {0.1, 0.26, 0.42, 0.58, 0.74, 0.9}) {
+        for (const double side : {0, 1}) figure.fill(shape::circle(podium.at(along, side), 1.6), kCream);
+        figure.fill(shape::star(podium.at(along, 0.5), 5, 4, 0.4), color);
+    }
+    return {.key = key, .figure = figure.draw(brush::pictogram(performer, 98), {50, 74}), .color = color, .cells = 3};
 }
 
 MachineArt describe() {
@@ -87,13 +96,15 @@ Frames firework() {
 /// The light that plays over a winning wild bar; the game shows it five points to the right.
 Frames wildFlag(Size size) {
     const Picture halo = brush::halo(size.grown(-4));
-    const Picture word = brush::text("WILD", style::gold(36).glowing(kGold));
+    const Picture word = brush::text("WILD", style::gold(26).fit(78));
+    const Picture starlight = brush::glow(64, kGold);
     const Picture spark = brush::sparkle(34);
     return film(36, size.grown(14), [&](Picture& frame, double t) {
         const Point middle = frame.center() - Point{5, 0};
         drawPosed(frame, halo, middle, motion::blink().times(3)(t));
+        drawPosed(frame, word, middle - Point{0, kPodiumBelow}, motion::pulse(0.1).times(3)(t));
         for (double side : {-1, 1}) {
-            drawPosed(frame, word, middle + Point{0, side * 97}, motion::pulse(0.16).times(3)(t));
+            drawPosed(frame, starlight, middle + Point{0, side * 97}, motion::pulse(0.3).times(3)(t));
             const Point orbit = polar(side, 720 * t);
             frame.draw(spark, middle + Point{orbit.x * 48, orbit.y * 112});
         }
@@ -140,9 +151,7 @@ void paintCarnival(Studio& studio) {
         machine.folder().save("i_" + key + "_w.png",
                               wild.draw(word, wild.at(0.5, 0.89)).draw(word, wild.at(0.5, 0.11)));
     }
-    machine.animateFrames("scatter_notify/%d.png", "s", Cue::Notify, 18);
-    machine.animateFrames("scatter/%d.png", "s", Cue::Win, 36);
-    machine.animateFrames("wild/%d.png", "w", Cue::Win, 36);
+    paintFrameShows(machine);
     machine.folder().frames("wild_flag/%d.png", wildFlag(machine.symbol("0").size()));
     machine.folder().frames("fireworks/%d.png", firework());
     paintPick(machine);

@@ -45,7 +45,7 @@ MachineArt describe() {
                     {"1", "🦄", kViolet},
                     {"2", "🦢", kBlue},
                     {"3", "👠", kTeal},
-                    {"4", "🎃", kGreen},
+                    {"4", "🪞", kGreen},
                     {"5", "A", kPink},
                     {"6", "K", kOrange},
                     {"7", "Q", kViolet},

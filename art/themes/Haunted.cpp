@@ -52,7 +52,7 @@ MachineArt describe() {
             {{"w", "WILD", "The ghost haunts reels 2 to 5 and stands in for every symbol but scatter and diamond."},
              {"s", "THE GRAVEYARD",
               "Scatters on reels 1, 3 and 5 open the graveyard: pick a tomb to find 8, 10, 15 or 20 free spins."},
-             {"0", "FREE SPINS", "Many more ghosts walk during free spins, and three scatters let you pick again."}},
+             {"w", "FREE SPINS", "Many more ghosts walk during free spins, and three scatters let you pick again."}},
         .music = {.scale = Scale::HarmonicMinor,
                   .lead = Timbre::MusicBox,
                   .backing = Timbre::Organ,

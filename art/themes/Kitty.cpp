@@ -56,8 +56,8 @@ MachineArt describe() {
         .features = {{"w", "WILD",
                       "Lands on reels 2 to 4 and stands in for every symbol but scatter, bow and diamond."},
                      {"s", "GEM GAME",
-                      "Scatters on reels 1 to 3 award 7 free spins, and three gem picks add more. Three diamonds add "
-                      "10 on top."},
+                      "Scatters on reels 1, 2 and 3 award 7 free spins, and three gem picks add more. Pick three "
+                      "diamonds for another 10."},
                      {"j", "KITTY JACKPOT", "Every paid spin grows the jackpot. Collect 20 bows to win it."}},
         .music = {.lead = Timbre::MusicBox, .backing = Timbre::Marimba, .root = 67, .tempo = 128, .seed = 16},
     };

@@ -1,6 +1,6 @@
 #include "art/kit/Dice.h"
-#include "art/kit/machine/Machine.h"
 #include "art/themes/Captioned.h"
+#include "art/themes/FrameShows.h"
 
 namespace art {
 namespace {
@@ -18,6 +18,10 @@ Picture shuriken() {
     picture = picture.embossed(4);
     brush::rim(picture, shape::circle(middle, 9), 3);
     return picture;
+}
+
+Symbol freeWild(const std::string& key, const char* figure) {
+    return oversizeCaptioned({.key = key, .figure = figure, .color = kOrange, .tile = Tile::Card}, "WILD", kAboveCard);
 }
 
 MachineArt describe() {
@@ -55,12 +59,14 @@ MachineArt describe() {
                     {"8", "Q", kPink},
                     {"9", "J", kSky},
                     {"10", "10", kGreen},
-                    oversizeCaptioned({"w", "🥷", kCrimson}, "WILD"),
-                    oversizeCaptioned({"s", "⛩️", kGold.darker(0.2)}, "SCATTER")},
+                    oversizeCaptioned({"w", "🥷", kCrimson}, "WILD", kAboveCard),
+                    oversizeCaptioned({"s", "⛩️", kGold.darker(0.2)}, "SCATTER", kAboveCard),
+                    freeWild("0_w", "👹"),
+                    freeWild("1_w", "🦊")},
         .features = {{"w", "WILD",
                       "The ninja lands on reels 2 to 5 and stands in for every symbol but scatter and diamond."},
                      {"s", "FREE SPINS", "Scatters land on the first three reels; {awards}."},
-                     {"0", "SHADOW CLAN", "During free spins the demon and the fox are wild too, on reels 2 to 5."}},
+                     {"0_w", "SHADOW CLAN", "During free spins the demon and the fox are wild too, on reels 2 to 5."}},
         .music = {.scale = Scale::Japanese,
                   .lead = Timbre::Pluck,
                   .backing = Timbre::Strings,
@@ -101,16 +107,9 @@ void paintStartDialog(const Machine& machine) {
 }  // namespace
 
 void paintNinja(Studio& studio) {
-    Machine machine(studio, describe());
-    for (Symbol wild : std::span(machine.art().symbols).first(2)) {
-        wild.key += "_w";
-        wild.color = kOrange;
-        machine.folder().save("i_" + wild.key + ".png", machine.define(oversizeCaptioned(wild, "WILD")).still());
-        machine.animateFrames("i_" + wild.key + "/%d.png", wild.key, Cue::Win, 36);
-    }
-    machine.animateFrames("scatter_notify/%d.png", "s", Cue::Notify, 18);
-    machine.animateFrames("scatter/%d.png", "s", Cue::Win, 36);
-    machine.animateFrames("wild/%d.png", "w", Cue::Win, 36);
+    const Machine machine(studio, describe());
+    for (const std::string key : {"0_w", "1_w"}) machine.animateFrames("i_" + key + "/%d.png", key, Cue::Win, 36);
+    paintFrameShows(machine);
     machine.folder().frames("freespin/sakura/%d.png", blossoms());
     paintStartDialog(machine);
     machine.sound("w2", Sound()

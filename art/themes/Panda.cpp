@@ -19,6 +19,13 @@ Picture littleWheel() {
     return wheel.draw(brush::coin(26));
 }
 
+/// A panda that has climbed a stand of bamboo.
+Symbol giantPanda() {
+    Picture figure(Size{100, 150});
+    figure.draw(brush::emoji("🎍", 86), {50, 44}).draw(brush::emoji("🐼", 92), {50, 104});
+    return {.key = "w_b", .figure = figure, .color = kBamboo, .caption = "WILD", .cells = 3};
+}
+
 MachineArt describe() {
     return {
         .name = "Panda",
@@ -49,11 +56,12 @@ MachineArt describe() {
                     {"8", "J", kGreen},
                     {"9", "10", kOrange},
                     {"w", "🐼", kBamboo},
+                    giantPanda(),
                     {"s", littleWheel(), kRed}},
         .features =
             {{"w", "WILD", "The panda lands on reels 2 to 5 and stands in for every symbol but scatter and diamond."},
              {"s", "BAMBOO WHEEL", "Scatters on reels 1, 2 and 3 bring the wheel: spin it for 3 to 25 free spins."},
-             {"w", "GIANT PANDA", "In free spins wilds come in stacks, and a full reel becomes one giant panda."}},
+             {"w_b", "GIANT\nPANDA", "In free spins wilds come in stacks, and a full reel becomes one giant panda."}},
         .music = {.scale = Scale::Pentatonic,
                   .lead = Timbre::Flute,
                   .backing = Timbre::Marimba,
@@ -101,18 +109,10 @@ void paintWheel(const Machine& machine) {
     stand.play(motion::popIn(), 0, 30).play(motion::popOut(), 115, 130);
 }
 
-/// A panda that has climbed a stand of bamboo.
-Symbol giantPanda() {
-    Picture figure(Size{100, 150});
-    figure.draw(brush::emoji("🎍", 86), {50, 44}).draw(brush::emoji("🐼", 92), {50, 104});
-    return {.key = "w_b", .figure = figure, .color = kBamboo, .caption = "WILD", .cells = 3};
-}
-
 }  // namespace
 
 void paintPanda(Studio& studio) {
-    Machine machine(studio, describe());
-    machine.folder().save("i_w_b.png", machine.define(giantPanda()).still());
+    const Machine machine(studio, describe());
     machine.animateSheet("scatter_notify/scatter_notify", "scatter_notify_%d.png", "s", Cue::Notify, 18);
     machine.animateSheet("scatter/scatter", "scatter_%d.png", "s", Cue::Win, 36);
     machine.animateSheet("wild/wild", "wild_%d.png", "w", Cue::Win, 36);

@@ -68,7 +68,8 @@ MachineArt describe() {
                     oversizeCaptioned({.key = "s", .figure = hammer(), .color = 0x1f8fe8}, "SCATTER")},
         .features =
             {{"w", "WILD", "Lands on reels 2 to 5 and stands in for every symbol but scatter and diamond."},
-             {"s", "FREE SPINS", "Scatters stack, on neighbouring reels from the left; {awards}."},
+             {"s", "FREE SPINS",
+              "Scatters stack, on neighbouring reels from the left; {awards}. During free spins, 5 or more add 5."},
              {"s", "THOR JACKPOT",
               "Every scatter flies into the meter. Fill it to win the jackpot, which grows with each paid spin."}},
         .music = {.scale = Scale::Minor,

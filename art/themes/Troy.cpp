@@ -33,7 +33,8 @@ Picture woodenHorse() {
                                        {8, 52},
                                        {9, 34},
                                        {19, 54}});
-    horse.fill(shape::polygon({{78, 103}, {62, 97}, {48, 68}, {60, 66}}), shaded(kRed)).fill(body, shaded(0xc98a45));
+    horse.fill(shape::polygon({{78, 103}, {62, 97}, {48, 68}, {60, 66}}), shaded(kRed))
+        .fill(body, vertical({0xffdc9a, 0xe8a858, 0xc98a45}));
     for (int y = 26; y < 100; y += 8) horse.stroke(shape::line({{0, y}, {110, y}}), kBrown.alpha(0.45), 1, Blend::Atop);
     horse.stroke(body, kBrown, 1.8)
         .fill(shape::circle({87, 90}, 2.4), kInk)
@@ -102,7 +103,7 @@ MachineArt describe() {
                     {"w", "⚔️", kRed},
                     {"s", woodenHorse(), 0x24418f}},
         .features = {{"w", "WILD", "Stands in for every symbol but scatter and diamond."},
-                     {"s", "FREE SPINS", "Scatters land anywhere; {awards}."},
+                     {"s", "FREE SPINS", "{awards}. During free spins, 3 or more scatters add 3 spins."},
                      {"s", "WOODEN HORSES",
                       "Free-spin scatters place horses. Every third turns helmet, ship, shield, then urn wild."}},
         .music = {.scale = Scale::Dorian, .lead = Timbre::Brass, .root = 55, .tempo = 112, .seed = 13},

@@ -1,9 +1,8 @@
 // Dreams: a free spin that shows both the princess and the prince sends a heart to the collect meter.
 
-#include <fmt/format.h>
-
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Director.h"
+#include "src/Common/Fonts.h"
 #include "src/Controllers/play/ThemeControl.h"
 #include "src/Themes/kit/BoardCells.h"
 #include "src/Themes/kit/CollectMeter.h"
@@ -22,12 +21,7 @@ constexpr Seconds kHeartShowTime = 4.9s;
 
 /// "$0", "$500.00", "$1.50K"
 std::string shortMoney(Coins amount) {
-    if (amount == 0) return "$0";
-    constexpr std::array kUnits{"", "K", "M", "B"};
-    auto value = static_cast<double>(amount);
-    std::size_t unit = 0;
-    for (; value >= 1000 && unit + 1 < kUnits.size(); ++unit) value /= 1000;
-    return fmt::format("${:.2f}{}", value, kUnits[unit]);
+    return amount == 0 ? "$0" : "$" + FONTS::format(amount, false, true);
 }
 
 /// A meter without a fill.

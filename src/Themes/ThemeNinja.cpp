@@ -24,6 +24,9 @@ public:
 
 const SymbolSet kFreeWilds{0, 1};
 constexpr Seconds kShowPause = 2.9s;
+/// Of the shows, on the animation node.
+constexpr int kScatterOrder = 1;
+constexpr int kWildOrder = 2;
 
 const FrameSet kNotify{"scatter_notify/{}.png", 18};
 const FrameSet kScatterWin{"scatter/{}.png", 36};
@@ -73,18 +76,15 @@ public:
         KitTheme::updateCellSprite(cell, key, refill);
     }
 
-    std::optional<Seconds> animateItem(Symbol kind, int reel, int cellRow, bool trigger) override {
-        choosePictures(reel);
-        return KitTheme::animateItem(kind, reel, cellRow, trigger);
+    std::optional<Seconds> animateItem(Symbol, int reel, int cellRow, bool trigger) override {
+        return playShow(trigger ? rules().scatterWin : rules().scatterNotify, reel, cellRow, kScatterOrder);
     }
 
     void runWildAction(Node&, int reel, int cellRow) override {
         constexpr Seconds kOverlap = 0.2s;
-        choosePictures(reel);
-        const auto show = playSymbolShow(*this, rules().wild, reel, cellRow);
-        show->node->setZOrder(2);
+        const Seconds time = playShow(rules().wild, reel, cellRow, kWildOrder);
         ReelCell& cell = cellAt(reel, cellRow);
-        cell.after(kOverlap, [&cell, rest = show->duration - kOverlap] { hideSymbol(cell, rest); });
+        cell.after(kOverlap, [&cell, rest = time - kOverlap] { hideSymbol(cell, rest); });
     }
 
     std::optional<ItemAnimation> getItemAnimate(Symbol key, int reel, int cellRow) override {
@@ -112,11 +112,17 @@ private:
             pics[key] = getPic("i_" + key.text() + (hasFreeWilds(reel) ? "_w.png" : ".png"));
     }
 
-    void runItemAction(Symbol key, int reel, int cellRow) {
+    Seconds playShow(const SymbolShow& show, int reel, int cellRow, int order = 0) {
         choosePictures(reel);
+        const auto running = playSymbolShow(*this, show, reel, cellRow);
+        running->node->setZOrder(order);
+        return running->duration;
+    }
+
+    void runItemAction(Symbol key, int reel, int cellRow) {
         const SymbolShow show{
             .source = freeWildWin(key), .neighbours = Neighbours::runBelow, .pause = kShowPause, .hidesSymbol = true};
-        playSymbolShow(*this, show, reel, cellRow);
+        playShow(show, reel, cellRow);
     }
 };
 

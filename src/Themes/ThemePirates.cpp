@@ -1,8 +1,8 @@
 // Pirates: scatters come in runs of three and count cell by cell; free spins light up the sides.
 
-#include "engine/effects/GridNode.h"
 #include "src/Themes/kit/Dressing.h"
 #include "src/Themes/kit/ShapedTheme.h"
+#include "src/Themes/kit/SideLoops.h"
 
 namespace valtoria {
 namespace {
@@ -31,8 +31,7 @@ const ThemeRules kRules{
 const StripShape kShape{.runs = {.keys = {kScatter}}, .oneIn = 4};
 
 const FrameSet kSideLight{"back_action/{}.png", 18};
-/// From the middle of the screen to the right-hand light.
-constexpr Vec2 kSideLightOffset{300, 15};
+constexpr Vec2 kSideLightOffset{-75, -18};
 
 }  // namespace
 
@@ -44,14 +43,8 @@ protected:
     void showFreeBack() override {
         dressSeparators(*this, true);
         dressSides(*this, true);
-        for (const float side : {-1.f, 1.f}) {
-            const Vec2 position = kDesignCenter + Vec2{side * kSideLightOffset.x, kSideLightOffset.y};
-            const auto light = asDressing(
-                addFrameAnimation(*shakyNode, kSideLight, position, {.ending = Ending::loop, .blend = Blend::add})
-                    .node);
-            light->setName("sideLight");
-            light->setScale(-side, 1);
-        }
+        for (const auto& light : addSideLoops(*this, kSideLight, kSideLightOffset))
+            asDressing(light)->setName("sideLight");
     }
 
     void hideFreeBack() override {
