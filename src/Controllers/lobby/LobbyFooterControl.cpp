@@ -9,6 +9,7 @@
 #include "src/Common/TimeText.h"
 #include "src/Common/TimerCallFunc.h"
 #include "src/Controllers/friends/GiftControl.h"
+#include "src/Controllers/friends/LeaderboardControl.h"
 #include "src/Controllers/store/ADSControl.h"
 #include "src/Model/User.h"
 #include "src/Network/Socket.h"
@@ -177,8 +178,12 @@ void LobbyFooterControl::tournament() {
     create<TourLobbyScene>()->run();
 }
 
-void LobbyFooterControl::leaderboard() {}
+void LobbyFooterControl::leaderboard() {
+    LeaderboardControl::getInstance().show();
+}
 
-void LobbyFooterControl::gift() {}
+void LobbyFooterControl::gift() {
+    GiftControl::getInstance().show();
+}
 
 }  // namespace valtoria

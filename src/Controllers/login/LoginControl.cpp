@@ -112,7 +112,7 @@ void LoginControl::onLogin(const LoginReply& reply) {
     EventControl::getInstance().onLogin(reply);
     LobbyControl::getInstance().sendcmd();
     expectReply();
-    GiftControl::getInstance().getGiftList();
+    GiftControl::getInstance().onLogin();
     Facebook::getInstance().getMe();
     Facebook::getInstance().requestFriends();
     startGate(reply.sale_name.value_or("default"));
