@@ -58,7 +58,8 @@ void addCollectPanel(const Node& panel) {
 
     const Node some = panel.group("youliwu").hidden();
     some.sprite("", brush::text("Gifts from your friends", style::script(24)), {kMiddle, 365});
-    some.sprite("", brush::well({580, 264}, color::kNight, 10).draw(brush::emoji("🎁", 130).faded(0.08)), {kMiddle, 215});
+    some.sprite("", brush::well({580, 264}, color::kNight, 10).draw(brush::emoji("🎁", 130).faded(0.08)),
+                {kMiddle, 215});
     some.sprite("tishi", "gift/tishi.png", {432, 432}).group("text", {12, 12});
 }
 
@@ -84,7 +85,7 @@ void paintGifts(Studio& studio) {
     const Folder folder = studio.res("gift");
     paintRows(folder.sub("sendgifts"));
     folder.save("1.png", pickerFrame());
-    folder.save("wanjia.png", Picture({55, 55}).fill(shape::box(Rect(0, 0, 55, 55), 4), gold()));
+    folder.save("wanjia.png", Picture({53, 53}).fill(shape::box(Rect(0, 0, 53, 53), 3), gold()));
 
     const Node dialog = folder.layout("gift.csb").group("tuo1", kScreenCenter);
     addHeaders(dialog);

@@ -5,9 +5,10 @@ namespace art {
 namespace {
 
 constexpr Size kPortrait{50, 50};
-constexpr std::array<const char*, native::kPracticeFriends.size()> kFaces{"🦊", "🐻", "🐰", "🐯", "🐨", "🐸",
-                                                                          "🐼", "🐵", "🦄", "🐶", "🐱", "🦁"};
-constexpr std::array kGrounds{color::kTeal, color::kSky, color::kPink, color::kBlue, color::kGreen, color::kOrange, color::kViolet};
+constexpr std::array<const char*, native::kPracticeFriends.size()> kFaces{"🦊", "🐻", "🐰",    "🐯", "🐨", "🐸",
+                                                                          "🐼",    "🐵", "🦄", "🐶", "🐱", "🦁"};
+constexpr std::array kGrounds{color::kTeal,  color::kSky,    color::kPink,  color::kBlue,
+                              color::kGreen, color::kOrange, color::kViolet};
 
 Picture portrait(std::string_view face, Color ground) {
     return Picture(kPortrait).fill(radial({ground.lighter(0.5), ground})).draw(brush::pictogram(face, 38));

@@ -68,10 +68,12 @@ private:
         Json gifts = Json::array();
         for (const Gift& gift : inbox.gifts) {
             if (gift.arrives > now()) continue;
-            gifts.push_back({{"giftid", gift.id}, {"facebook_id", gift.sender}, {"type", gift.type}, {"count", gift.count}});
+            gifts.push_back(
+                {{"giftid", gift.id}, {"facebook_id", gift.sender}, {"type", gift.type}, {"count", gift.count}});
         }
-        server().reply(session, "get_gift_list",
-                       {{"gift_list", gifts}, {"sent_gift_list", inbox.giftedToday}, {"gift_chance_today", allowance(session)}});
+        server().reply(
+            session, "get_gift_list",
+            {{"gift_list", gifts}, {"sent_gift_list", inbox.giftedToday}, {"gift_chance_today", allowance(session)}});
     }
 
     void send(Session& session, const Json& data) {
@@ -84,7 +86,8 @@ private:
             if (type != kCoin && type != kFreeSpin) throw Refused{"there is no such gift"};
             if (!isFriend(receiver) || !inbox.giftedToday.insert(receiver).second) continue;
             if (!random.chance(kGiftBackChance)) continue;
-            deliver(session, receiver, type, now() + std::chrono::seconds{random.between(kSoonestGiftBack, kLatestGiftBack)});
+            deliver(session, receiver, type,
+                    now() + std::chrono::seconds{random.between(kSoonestGiftBack, kLatestGiftBack)});
         }
     }
 
@@ -101,8 +104,9 @@ private:
         const bool inTournament = !machine && session.seat && session.seat->inTournament();
         const int spins = inTournament ? 0 : static_cast<int>(take(session, requireInteger(data, "giftid"), kFreeSpin));
         Play& play = server().play();
-        server().reply(session, "collect_gift_freespin",
-                       machine ? play.enter(session, {.machine = machine->id}, spins) : play.grantInPlay(session, spins));
+        server().reply(
+            session, "collect_gift_freespin",
+            machine ? play.enter(session, {.machine = machine->id}, spins) : play.grantInPlay(session, spins));
     }
 
     /// Removes a gift and gives its count; 0 for one that is gone, and beyond the day's allowance.

@@ -57,7 +57,8 @@ struct Rival {
     }
 
     double on(Time day, Range range) const {
-        Random form{static_cast<std::uint64_t>(day.time_since_epoch().count() + number) + std::llround(range.strongest)};
+        Random form{static_cast<std::uint64_t>(day.time_since_epoch().count() + number) +
+                    std::llround(range.strongest)};
         return best(range) * std::lerp(kWorstForm, 1.0, form.unit());
     }
 
@@ -66,7 +67,8 @@ struct Rival {
         if (number < std::ssize(native::kPracticeFriends)) {
             return {id, score, native::kPracticeFriends[number].name, native::kPracticeFriends[number].id};
         }
-        return {id, score, fmt::format("{} {}", kEpithets[number % kEpithets.size()], kNicknames[number % kNicknames.size()])};
+        return {id, score,
+                fmt::format("{} {}", kEpithets[number % kEpithets.size()], kNicknames[number % kNicknames.size()])};
     }
 };
 
@@ -106,7 +108,8 @@ private:
 
     void byWin(Session& session, const Json&) {
         Json board = lastTwoDays(session, &DayScores::bestWin, kDailyWins);
-        board["total"] = ranking(session, scoresOf(session).bestWin, [](Rival rival) { return rival.best(kDailyWins) * kRecord; });
+        board["total"] =
+            ranking(session, scoresOf(session).bestWin, [](Rival rival) { return rival.best(kDailyWins) * kRecord; });
         server().reply(session, "get_lb_win", std::move(board));
     }
 

@@ -19,6 +19,7 @@ Json gift(int id, const char* sender, const char* type = "coin", int count = 500
 class Friends : public Lobby {
 public:
     explicit Friends(const Json& giftList = Json::object()) : Lobby({.batchSize = 1}) {
+        server.core().setUp({.level = 50});  // far from the next level and its dialog
         server.patch("get_gift_list", giftList);
         server.patch("enter_lobby", {{"total_bonus", nullptr}});
         app().preferences().setBool("isNewUser", false);
@@ -84,12 +85,13 @@ TEST(Gifts, FreeSpinsArePlayedInTheThemePickedAndAnotherGiftIsOfferedAfterThem) 
     const Coins before = game.coins();
 
     game.tap("themePicker/theme10");
-    game.tapWhenReady("group3/yes", 120s);
+    game.tapWhenReady("beituo/collect");
+    game.tapWhenReady("group3/yes");
     EXPECT_EQ(game.server.sent("collect_gift_freespin").front(), (Json{{"giftid", 3}, {"theme_id", kLong}}));
     EXPECT_EQ(game.server.count("enter_theme"), 0);
     game.until([&] { return game.server.core().ledger().spins == 10; }, 120s);
     EXPECT_EQ(game.lastSent("collect_gift_freespin"), (Json{{"giftid", 5}, {"theme_id", -1}}));
-    Robot robot(game);
+    Robot robot(game, 1);
     robot.playToRest();
     EXPECT_GT(game.coins(), before);
     EXPECT_EQ(game.ledger(), game.coins());
@@ -124,7 +126,7 @@ TEST(Gifts, FriendsAreSearchedTickedAndGiftedOnceADay) {
     game.tapAt(kCollectTab);
     game.shot("gifts-none");
     EXPECT_TRUE(game.shows("wuliwu"));
-    EXPECT_EQ(game.text("notice"), "");
+    EXPECT_FALSE(game.shows("notice"));
     game.tapAt(kSendTab);
     game.tapAndWait("senfreecoins");
     game.shot("gifts-friends");
@@ -190,7 +192,8 @@ TEST(Gifts, AListThatArrivesUnderTheOpenDialogPaysNoGiftThatIsGone) {
     game.open();
     EXPECT_EQ(game.text("gift71"), "an anonymous friendsent you 500 coins!");
     EXPECT_FALSE(game.shows("gift73"));
-    game.server.push("get_gift_list", {{"gift_list", {gift(72, "9001"), gift(74, "9002")}}, {"sent_gift_list", {"9002"}}});
+    game.server.push("get_gift_list",
+                     {{"gift_list", {gift(72, "9001"), gift(74, "9002")}}, {"sent_gift_list", {"9002"}}});
     game.advance(0.1s);
 
     const Coins before = game.coins();

@@ -135,7 +135,8 @@ void GiftControl::setSearchText(std::optional<std::string> text, bool force) {
 
 void GiftControl::refreshAvailableFriends() {
     availableFriends_ = *friends_;
-    std::erase_if(availableFriends_, [&](const auto& person) { return unavailableFriends_.contains(person.facebook_id); });
+    std::erase_if(availableFriends_,
+                  [&](const auto& person) { return unavailableFriends_.contains(person.facebook_id); });
     if (!ui_) return;
     setSearchText(std::nullopt, true);
     for (const GiftRecord& gift : *gifts_) {

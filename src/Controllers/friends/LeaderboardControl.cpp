@@ -70,7 +70,8 @@ void LeaderboardControl::request(int tab, bool force) {
 
 void LeaderboardControl::onBoard(int tab, const Field& reply) {
     std::vector<LeaderboardPeriod> board;
-    for (const auto& period : leaderboardCatalog(tab).periods) board.push_back(reply[period.key].as<LeaderboardPeriod>());
+    for (const auto& period : leaderboardCatalog(tab).periods)
+        board.push_back(reply[period.key].as<LeaderboardPeriod>());
 
     if (tab == kCoinTab) lastRefreshTime_ = director().now();
     data_[tab] = std::move(board);

@@ -34,7 +34,8 @@ void FriendList::load(std::span<const FriendRecord> friends) {
     ticks_.clear();
     for (int i = 0; i < count; ++i) {
         const int rowsBelow = rows - 1 - i / kColumns;
-        list_->content().add(newCell(friends[i]), {kLeft + kColumnStep * (i % kColumns), kRowHeight * (rowsBelow + 0.5F)});
+        list_->content().add(newCell(friends[i]),
+                             {kLeft + kColumnStep * (i % kColumns), kRowHeight * (rowsBelow + 0.5F)});
     }
     for (int row = 1; row < rows; ++row) {
         list_->content().add(create<Sprite>(PeopleList::kDivider), {kMiddle, kRowHeight * row});
@@ -47,7 +48,8 @@ Handle<Node> FriendList::newCell(const FriendRecord& person) {
     const std::size_t index = ticks_.size();
     const auto cell = create<Node>();
     cell->setName(fmt::format("friend{}", index + 1));
-    cell->add(PeopleList::newPortrait(GiftControl::getFriendPicture(person), 50, GiftControl::kDefaultPicture), {30, 0});
+    cell->add(PeopleList::newPortrait(GiftControl::getFriendPicture(person), 50, GiftControl::kDefaultPicture),
+              {30, 0});
     cell->add(PeopleList::newName(person.name, 16, kNameRoom), {70, 0});
     const auto tick = cell->add(Widget::newButton([this, index] { flip(index); }, "gift/search/gou1.png"), {226, 0});
     tick->setName("tick");

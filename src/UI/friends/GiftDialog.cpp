@@ -109,7 +109,8 @@ void GiftDialog::show() {
     showMask(0.25s);
     runTimeLine(kOpening);
     addToScene(kDialogZ);
-    kovi::addKeyboardEvent(*this, [this] { goBack(); }, false);
+    kovi::addKeyboardEvent(
+        *this, [this] { goBack(); }, false);
 }
 
 void GiftDialog::showTab(Tab tab) {
@@ -136,9 +137,14 @@ void GiftDialog::switchTo(Tab tab) {
 }
 
 void GiftDialog::refreshNotifyText() {
-    if (index_ != Tab::collect) return notifyText_->setString("ONLY 1 GIFT PER FRIEND EACH DAY");
-    notifyText_->setString(
-        gifts_->empty() ? "" : fmt::format("You can accept {} more coin gifts today.", ctl_->giftChanceToday()));
+    std::string notice;
+    if (index_ != Tab::collect) {
+        notice = "ONLY 1 GIFT PER FRIEND EACH DAY";
+    } else if (!gifts_->empty()) {
+        notice = fmt::format("You can accept {} more coin gifts today.", ctl_->giftChanceToday());
+    }
+    notifyText_->setString(notice);
+    setShown("tuo1/notice", !notice.empty());
 }
 
 void GiftDialog::loadFriends() {

@@ -47,8 +47,10 @@ Handle<Node> GiftDialog::newRow(const GiftRecord& gift) {
     description->setColor({255, 214, 102});
     row->add(create<Sprite>(PeopleList::kDivider), {310, -kRowHeight / 2});
 
-    row->add(Widget::newButton([this, id] { ctl_->giftback(id); }, rowArt("giftback"), rowArt("giftback2")), kGiftBackAt);
-    const auto collect = row->add(create<Button>(rowArt("collect1"), rowArt("collect2"), rowArt("collect3")), kCollectAt);
+    row->add(Widget::newButton([this, id] { ctl_->giftback(id); }, rowArt("giftback"), rowArt("giftback2")),
+             kGiftBackAt);
+    const auto collect =
+        row->add(create<Button>(rowArt("collect1"), rowArt("collect2"), rowArt("collect3")), kCollectAt);
     collect->setName("collect");
     collect->onTap([this, id, collect] {
         collect->setEnabled(false);

@@ -37,7 +37,7 @@ constexpr Seconds kPanelLingers{1.0 / 18};
 // On the panel.
 constexpr Vec2 kListAt{22, 78};
 constexpr Vec2 kRankAt{322, 42};
-constexpr Vec2 kFirstSelectorAt{554, 276};
+constexpr Vec2 kFirstSelectorAt{548, 276};
 constexpr float kSelectorStep = 40;
 constexpr Vec2 kTimeAt{604, 158};
 
@@ -148,7 +148,7 @@ void LeaderboardDialog::showTimePoints() {
         const auto selector = timePoints_->add(create<Button>(art("fuxuankuang0")), {0, y});
         selector->setName(std::string{period.key});
         selectors_.push_back(onClick(selector, [this, number] { selectTimePoint(number); }));
-        timePoints_->add(FONTS::create(12, period.label, 18), {20, y})->setAnchor(anchor::left);
+        timePoints_->add(FONTS::create(12, period.label, 18), {18, y})->setAnchor(anchor::left);
     }
     selectTimePoint(1, true);
 }

@@ -34,7 +34,8 @@ Handle<Node> newPortrait(const std::string& address, float side, std::string_vie
     const auto picture = frame->add(create<LazySprite>("", Size{side, side}, standIn), frame->size().center());
     // One person can be in several rows at once, and a download tells only the first who asked for it.
     if (!address.empty()) {
-        HttpRequest::getInstance().awaitFile(address, bound(*picture, [picture, address] { picture->setUrl(address); }));
+        HttpRequest::getInstance().awaitFile(address,
+                                             bound(*picture, [picture, address] { picture->setUrl(address); }));
     }
     return frame;
 }
