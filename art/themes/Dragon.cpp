@@ -222,6 +222,23 @@ void paintDialog(const Machine& machine, const Folder& files) {
     result.explosion(brush::coin(34), kAmountAt, 280, kMultiplied, 154, 20);
 }
 
+/// Twigs in a ring about a dark hollow.
+void drawNest(Picture& cave, Point middle, Dice& dice) {
+    constexpr Color kStraw{0xc98a3c};
+    constexpr Point kReach{40, 9};
+    cave.draw(brush::glow(120, kFire.alpha(0.3)), middle + Point{0, 24});
+    cave.fill(shape::ellipse({middle.x - kReach.x, middle.y - kReach.y, 2 * kReach.x, 2 * kReach.y}),
+              kStraw.darker(0.75));
+    const auto onRing = [&](double degrees) {
+        const Point way = polar(dice.between(0.8, 1.2), degrees);
+        return middle + Point{way.x * kReach.x, way.y * kReach.y + dice.between(-3, 3)};
+    };
+    for (int degrees = 0; degrees < 720; degrees += 9) {
+        const Shape twig = shape::line({onRing(degrees), onRing(degrees + 24), onRing(degrees + 48)});
+        cave.stroke(twig, kStraw.darker(0.7), 3).stroke(twig, kStraw.darker(dice.between(0, 0.4)), 1.6);
+    }
+}
+
 /// A cavern with ledges for the eggs at the left, and their mother on her hoard at the right.
 Picture cavern() {
     Picture cave(kScreen);
@@ -240,6 +257,10 @@ Picture cavern() {
                                .smoothed(1);
         cave.fill(slab, vertical({0x8a6a78, kRock.lighter(0.12), kRock.darker(0.4)})).stroke(slab, kInk, 1.5);
     }
+    // Under the places at which BonusControl stands the eggs.
+    constexpr Point kNests[] = {{112, 305}, {218, 312}, {324, 303}, {58, 207},  {164, 214},
+                                {270, 205}, {376, 212}, {110, 110}, {216, 104}, {322, 112}};
+    for (const Point place : kNests) drawNest(cave, place - Point{0, 16}, dice);
     cave.draw(fireDragon(330).shadowed(8), {620, 232}).draw(brush::coinPile({330, 90}, 70), {620, 100});
     cave.draw(brush::glitter({330, 120}, 14), {620, 110});
     return cave.draw(brush::text("Hatch the Eggs!", style::script(34)), {620, 380});
@@ -267,7 +288,7 @@ void paintEggs(const Folder& files) {
 
 void paintMultiples(const Folder& files) {
     constexpr Size kCard{184, 226};
-    files.save("select.png", brush::ribbon({580, 76}, "Choose a Dragon to Multiply Your Win", kFire.darker(0.15)));
+    files.save("select.png", brush::ribbon({780, 76}, "Choose a Dragon to Multiply Your Win", kFire.darker(0.15)));
     files.save("kuang.png", brush::halo(kCard, kGold, 14, 18));
     for (const auto& [name, skin] : {std::pair{"blue.png", kBlue}, {"red.png", kCrimson}, {"purple.png", kViolet}}) {
         Picture card = brush::card(kCard, skin.darker(0.35));

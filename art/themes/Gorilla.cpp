@@ -57,7 +57,7 @@ MachineArt describe() {
 }
 
 void paintPickBonus(const Machine& machine) {
-    constexpr std::array kFruit{"🍌", "🍍", "🥭", "🥥", "🍉", "🍊", "🍌", "🥝", "🍇", "🍌", "🍈", "🍍"};
+    constexpr std::array kFruit{"🍌", "🍍", "🥭", "🥥", "🍉", "🍊", "🍒", "🥝", "🍇", "🍑", "🍈", "🍓"};
     const Folder files = machine.folder().sub("bonusgame");
     pick::dialog(machine, {.title = "Jungle Feast",
                            .rules = "Pick the ripest fruit to win coins and extra picks!",

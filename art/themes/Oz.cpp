@@ -12,6 +12,26 @@ Picture emeraldCity() {
     return brush::emoji("🏰", 110).toned(kEmerald.lighter(0.2));
 }
 
+Picture poppy(double size) {
+    constexpr Color kScarlet{0xf0281c};
+    Picture flower(Size{size, size});
+    const Point heart = flower.center();
+    for (const double degrees : {70, 215, 335}) {
+        const Shape leaf = shape::ellipse({size * 0.1, -size * 0.07, size * 0.39, size * 0.14});
+        flower.fill(leaf.rotated(degrees).moved(heart), shaded(kGreen));
+    }
+    for (const int degrees : {90, 234, 18, 162, 306}) {
+        const Shape petal = shape::circle(heart + polar(size * 0.2, degrees), size * 0.235);
+        flower.fill(petal, vertical({kScarlet.lighter(0.25), kScarlet, kScarlet.darker(0.2)}))
+            .stroke(petal, kScarlet.darker(0.55), size / 70);
+    }
+    flower.draw(brush::glow(size * 0.62, kInk), heart).fill(shape::circle(heart, size * 0.13), kInk);
+    for (int degrees = 0; degrees < 360; degrees += 24) {
+        flower.fill(shape::circle(heart + polar(size * 0.15, degrees), size / 60), kGold);
+    }
+    return flower.fill(shape::star(heart, size * 0.085, 8, 0.6), shaded(kGreen));
+}
+
 MachineArt describe() {
     return {
         .name = "Oz",
@@ -46,7 +66,7 @@ MachineArt describe() {
                     {"9", "10", kViolet},
                     oversizeCaptioned({"w", emeraldCity(), kGold.darker(0.1)}, "WILD"),
                     oversizeCaptioned({"s", "🌪️", kPurple}, "SCATTER"),
-                    oversizeCaptioned({"b", "🌺", kEmerald}, "BONUS")},
+                    oversizeCaptioned({"b", poppy(110), kEmerald}, "BONUS")},
         .features = {{"w", "WILD",
                       "Lands on reels 2 to 5 and stands in for every symbol but scatter, bonus and diamond."},
                      {"s", "FREE SPINS", "Scatters land on reels 2, 3 and 4; {awards}, with more wilds."},
@@ -87,13 +107,12 @@ void paintPickBonus(const Machine& machine) {
     pick::amountLabel(pages.result, "num");
     pick::amountLabel(pages.result, "num_2").play(motion::burst(1.6), 50, 80);
 
-    const Node field =
-        pick::scene(machine, {.item = brush::emoji("🌺", 76).tinted(kRed, 0.3).outlined(kInk, 1).shadowed(),
-                              .names = pick::names("%d", 15),
-                              .columns = 5,
-                              .prompt = "Pick a Poppy",
-                              .showsPicks = false,
-                              .parent = "tuo"});
+    const Node field = pick::scene(machine, {.item = poppy(82).outlined(kInk, 1).shadowed(),
+                                             .names = pick::names("%d", 15),
+                                             .columns = 5,
+                                             .prompt = "Pick a Poppy",
+                                             .showsPicks = false,
+                                             .parent = "tuo"});
     // There is no running win to show here, so a plain bar covers the usual one.
     Picture bar = brush::bar({kScreen.width, 54}, machine.art().palette.main);
     field.sprite("", bar.draw(brush::text("THE LAST PRIZE THAT YOU FIND IS YOURS!", style::gold(24)))).anchor({0, 0});

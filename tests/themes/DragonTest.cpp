@@ -1,7 +1,11 @@
+#include "server/tournaments/Schedule.h"
+#include "src/Controllers/events/EventControl.h"
 #include "src/UI/bonus/BonusControl.h"
 #include "src/UI/bonus/BonusResumeDialog.h"
 #include "src/UI/lobby/LobbyScene.h"
 #include "src/UI/play/Header.h"
+#include "src/UI/tournament/TourLobbyScene.h"
+#include "src/UI/tournament/TourNimboDialog.h"
 #include "tests/themes/PickGame.h"
 
 namespace valtoria {
@@ -11,6 +15,16 @@ void reachEggs(Table& game, const Json& record) {
     winPickGame(game, record);
     game.shot("dragon-start");
     openPickScreen(game);
+}
+
+/// Gives the tournament's id.
+std::int64_t joinTournament(Table& game, std::chrono::minutes length) {
+    game.back();
+    game.await<LobbyScene>();
+    const auto id = server::startTournament(game.server.core().server(), themeId::Dragon, length);
+    game.robot.walkToTournament(id);
+    game.playToRest();
+    return id;
 }
 
 TEST(Dragon, WildsWithinTheLongestWinExpandAndSendAFlameEach) {
@@ -38,6 +52,7 @@ TEST(Dragon, EggsThenADragonMultiplyTheWin) {
     reachEggs(game, {{"count", 2}, {"items", {4000, 6000}}, {"left_items", {7770, 25000, 125000}}, {"multiple", 3}});
     EXPECT_TRUE(kovi::scene()->isPlaying() && game.shows<Header>());
     game.back();
+    game.shot("dragon-nests");
     for (const char* egg : {"2", "7", "9"}) game.tap(egg);
     game.advance(1.8s);
     game.shot("dragon-eggs");
@@ -102,6 +117,65 @@ TEST(Dragon, LeavingTheEggsOrLosingTheLineOffersThemAgain) {
         game.playToRest();
         EXPECT_EQ(reportedWin(game), 1200);
     }
+}
+
+TEST(Dragon, TheMachineUnderTheEggsKeepsItsEventsAndHearsOfAPurchase) {
+    Table game{themeId::Dragon, {.level = 100, .batchSize = 3}};
+    for (const char* feature : {"loss", "bonus", "loss"}) game.server.core().forceFeature(feature);
+    game.spinToRest();
+    const ThemeControl* machine = &game.ctl();
+    game.spinToLanding();
+    game.await<BonusBaseDialog>();
+    game.advance(2s);
+    openPickScreen(game);
+    EXPECT_EQ(EventControl::getInstance().themeCtl.get(), machine);
+
+    game.tap("buy_btn");
+    game.advance(1s);
+    game.tap("anniu6");
+    game.tapWhenReady("sheet/confirm");
+    game.advance(1s);
+    game.playToRest();
+    game.server.forget();
+    game.spinToRest();
+    EXPECT_TRUE(game.lastSent("batch_spin").contains("require_index")) << "the cached spins were dropped";
+}
+
+TEST(Dragon, ATournamentThatRunsOutUnderTheEggsEndsOnceTheyArePaid) {
+    Table game{themeId::Dragon};
+    joinTournament(game, 10min);
+    const Coins before = game.coins() - game.ctl().totalBet();
+    reachEggs(game, {{"count", 1}, {"items", {500}}, {"multiple", 2}});
+    game.skipTime(10min);
+    game.advance(3s);
+    game.tap("1");
+    game.advance(4.5s);
+    game.tap("blue");
+    game.advance(5.5s);
+    EXPECT_FALSE(game.shows<TourNimboDialog>());
+    game.tap("button");
+    game.await<TourNimboDialog>();
+    EXPECT_TRUE(game.showsText(" Tournament has ended."));
+    EXPECT_EQ(game.coins(), before + 1000);
+    game.advance(1.5s);
+    game.tap("ok");
+    game.await<TourLobbyScene>();
+}
+
+TEST(Dragon, EggsLeftInATournamentArePaidOnceOnReturn) {
+    Table game{themeId::Dragon};
+    const auto id = joinTournament(game, 10min);
+    const Coins before = game.coins() - game.ctl().totalBet();
+    reachEggs(game, {{"count", 2}, {"items", {100, 200}}, {"multiple", 2}});
+    game.tap("4");
+    game.tap("lobby");
+    game.await<TourLobbyScene>();
+    EXPECT_FALSE(EventControl::getInstance().themeCtl);
+    game.tapWhenReady("tournament" + std::to_string(id));
+    game.await<BonusResumeDialog>();
+    game.playToRest();
+    EXPECT_EQ(game.server.count("collect_bonus_game_coins"), 1);
+    EXPECT_EQ(game.coins(), before + 600);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "src/Model/User.h"
 #include "src/Network/Socket.h"
 #include "src/SlotsCommon.h"
-#include "src/UI/play/PlayScene.h"
 #include "src/Utils/Log.h"
 #include "src/plugins/Plugins.h"
 #include "src/plugins/StoreWrapper.h"
@@ -55,7 +54,8 @@ void PurchaseControl::oncmd(const PurchaseVerifyReply& reply) {
     if (reply.productId == megaBonusProduct()) return LobbyFooterControl::getInstance().onExtraMegaBonus(reply);
 
     User::getInstance().onPurchaseVerified(reply);
-    if (const auto table = PlayScene::runningControl()) table->cleanCacheSpins();
+    // The machine may lie under a pick game's scene, whose header also opens the store.
+    if (const auto table = EventControl::getInstance().themeCtl) table->cleanCacheSpins();
     if (reply.event && reply.event->event == EventControl2::kId) EventControl::getInstance().showCollect(*reply.event);
     ADSControl::getInstance().onPurchase();
 }

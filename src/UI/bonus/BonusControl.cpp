@@ -22,6 +22,9 @@ constexpr Color kEggShade{185, 185, 185};
 /// The prizes are written in the nest's scale; the eggs undo it.
 constexpr float kNestScale = 1.5f;
 constexpr float kWidestPrize = 94 / kNestScale;
+/// About the size to which a hatched prize of some thousands grows.
+constexpr float kPrizeScale = 0.8f;
+constexpr Color kMissedPrize{170, 170, 170};
 constexpr int kPrizeFont = 6;
 
 constexpr float kFooterTravel = 72;
@@ -178,6 +181,7 @@ void BonusControl::endPicksIfOver() {
 
 Handle<Label> BonusControl::showPrizeAt(const Node& egg, Coins prize) {
     const auto label = nest_->add(FONTS::create(kPrizeFont, COIN_PARSER(prize)), egg.bounds().center(), egg.zOrder());
+    label->setScale(kPrizeScale);
     label->setFitWidth(kWidestPrize);
     return label;
 }
@@ -198,7 +202,7 @@ void BonusControl::showAllEggs() {
     auto prize = prizes.begin();
     for (const auto& egg : eggs_) {
         egg->runAction(act::sequence({act::fadeOut(1s), act::removeSelf()}));
-        if (prize != prizes.end()) showPrizeAt(*egg, prize++->coins())->setColor(scene_->style.color);
+        if (prize != prizes.end()) showPrizeAt(*egg, prize++->coins())->setColor(kMissedPrize);
     }
     after(2s, [this] { chooseMul(); });
 }

@@ -58,7 +58,8 @@ void Scene::onEnter() {
 
 void Scene::onExit() {
     TimerCallFunc::getInstance().clearGroup(Handle<Node>(this));
-    director().textures().releaseUnused();
+    // A covered scene comes back, and will want what it has loaded ahead.
+    if (!isCovered()) director().textures().releaseUnused();
 }
 
 }  // namespace valtoria
