@@ -66,6 +66,18 @@ MachineArt describe() {
     };
 }
 
+/// A flurry over the cell's own picture. The game cuts this show off centre, so it holds no lettering.
+void paintScatterWin(const Machine& machine) {
+    constexpr int kLength = 110;
+    const Point flake = machine.cell().center() + Point{0, 10};
+    const Node root = machine.folder().layout("scatter2/scatterAnimate.csb");
+    root.light("", brush::glow(64, kAurora), flake).play(motion::twinkle().times(3), 0, kLength);
+    root.sprite("", brush::emoji("❄️", 46).silhouette(kWhite).glowing(kIce, 4), flake)
+        .play(motion::spin() + motion::pulse(0.2).times(3), 0, kLength);
+    root.twinkles(Rect::around(flake, {84, 48}), 9, 0, kLength);
+    machine.folder().save("scatter2/biankuang.png", brush::halo(machine.cell().grown(-1), kIce));
+}
+
 void paintRespin(const Machine& machine) {
     const Folder& folder = machine.folder();
     respin::frame(machine, "respin_outer/respin.csb", kAurora);
@@ -76,7 +88,7 @@ void paintRespin(const Machine& machine) {
     marker.particles("", particles::sparkles(reel, kIce));
 
     respin::banner(folder.layout("respinTip/respinTip.csb"), "RESPIN", kMidnight, kIce, 0, 80)
-        .sprite("", whiteBuffalo(), {0, 84})
+        .sprite("", whiteBuffalo().glowing(kAurora, 8), {0, 84})
         .play(motion::slideIn({320, 0}), 0, 24)
         .play(motion::hop().times(2), 24, 70);
 
@@ -93,8 +105,7 @@ void paintBuffalo2(Studio& studio) {
     machine.animateFrames("0/%d.png", "0", Cue::Win, 36);
     machine.animateFrames("wild/%d.png", "w", Cue::Win, 36);
     machine.animateLayout("scatter1/scatterAnimate.csb", "s", Cue::Notify, 60, inCell);
-    machine.animateLayout("scatter2/scatterAnimate.csb", "s", Cue::Win, 110, inCell);
-    machine.folder().save("scatter2/biankuang.png", brush::halo(machine.cell().grown(-3), kIce));
+    paintScatterWin(machine);
     paintRespin(machine);
 }
 

@@ -56,7 +56,7 @@ MachineArt describe() {
         .name = "Egypt",
         .title = "Treasures of Egypt",
         .mascot = pharaoh(),
-        .palette = {.main = 0x1a3490, .accent = 0xc8862a, .reels = 0xd9b877, .freeReels = 0x16225e},
+        .palette = {.main = 0x1a3490, .accent = 0xc8862a, .reels = 0x6e3414, .freeReels = 0x16225e},
         .scenery = {.sky = vertical({0x1668c8, 0x54b0e8, 0xffe3a0, 0xffc860}),
                     .pattern = Pattern::Rays,
                     .land = Land::Pyramids,
@@ -69,16 +69,16 @@ MachineArt describe() {
                               {"🐪", {742, 96}, 56},
                               {"🏺", {22, 88}, 40}}},
         .posts = Posts::Columns,
-        .symbols = {{"0", brush::emoji("🐈", 90).toned(kGold), kLapis},
-                    {"1", brush::emoji("🪲", 90).toned(0x30d0d8), kCarnelian},
+        .symbols = {{"0", "🐈‍⬛", kSand},
+                    {"1", brush::emoji("🪲", 90).toned(kGold), kLapis},
                     {"2", ankh(), 0x0f8a7a},
                     {"3", "🐍", kPurple},
                     {"4", "🏺", 0x2a7ac0},
-                    {"5", "A", kCarnelian},
-                    {"6", "K", kLapis},
-                    {"7", "Q", kPurple},
-                    {"8", "J", 0x12803a},
-                    {"9", "10", 0x0c7f92},
+                    {"5", "A", kRed},
+                    {"6", "K", kBlue},
+                    {"7", "Q", kViolet},
+                    {"8", "J", kGreen},
+                    {"9", "10", kTeal},
                     {"w", pharaoh(), kRed.darker(0.15)},
                     {.key = "s", .figure = pyramid(), .color = 0x4a1c98, .tile = Tile::Octagon}},
         .features = {{"w", "WILD",
@@ -114,7 +114,15 @@ void paintWild(const Machine& machine) {
 }
 
 void paintScatter(Machine& machine) {
-    machine.animateLayout("scatter/scatterAnimate.csb", "s", Cue::Win, 110, machine.cell().center());
+    // The game cuts this show to the symbol's outline, so only light moves: the sun rises on the pyramid's tip.
+    constexpr int kLength = 110;
+    const Point inCell = machine.cell().center();
+    const Node show = machine.folder().layout("scatter/scatterAnimate.csb");
+    show.sprite("", machine.symbol("s").still(), inCell).play(motion::shine().times(3), 0, kLength);
+    show.light("", brush::rays(120), inCell + Point{0, 24})
+        .play(motion::twinkle().times(3) + motion::spin(180), 0, kLength);
+    show.twinkles(Rect::around(inCell + Point{0, 10}, {90, 50}), 7, 0, kLength);
+
     const Symbol bare{.key = "notice", .figure = Picture(), .color = 0x8a3ad8, .tile = Tile::Octagon};
     machine.folder().save("scatter/biankuang1.png", machine.define(bare).still());
     machine.folder().save("scatter/jinzita.png", pyramid().scaled(0.74).glowing(kGold, 6));

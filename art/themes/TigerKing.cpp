@@ -8,6 +8,7 @@ using namespace color;
 
 constexpr Color kAmber{0xf08a12};
 constexpr Color kUmber{0x5a2a08};
+constexpr Color kSunlit{0xffd977};
 
 Picture crownedTiger() {
     Picture king(Size{104, 122});
@@ -31,7 +32,7 @@ MachineArt describe() {
         .name = "TigerKing",
         .title = "Tiger King",
         .mascot = crownedTiger(),
-        .palette = {.main = 0x9a4a0a, .accent = 0xd9720f, .reels = 0x2a1505, .freeReels = 0x123412},
+        .palette = {.main = 0x9a4a0a, .accent = 0xd9720f, .reels = 0x0c2c14, .freeReels = 0x3c0e2a},
         .scenery = {.sky = vertical({0x0d3a1e, 0x3f7a1e, 0xe2b52a, 0xffd977}),
                     .pattern = Pattern::Rays,
                     .land = Land::Hills,
@@ -44,15 +45,15 @@ MachineArt describe() {
                               {"🌺", {80, 80}, 26, true}}},
         .posts = Posts::Bamboo,
         .tile = Tile::Arch,
-        .royals = Royals::Carved,
+        .royals = Royals::Jewel,
         .symbols = {{.key = "0", .figure = "🐯", .color = 0x1c8f3a, .tile = Tile::Card},
                     {.key = "1", .figure = "🐆", .color = 0x8a2ab0, .tile = Tile::Card},
                     {"2", "🐘", 0xc4345a},
                     {"3", "🦚", 0x2a4ab8},
                     {"4", "🦜", kTeal},
                     {"5", "🐍", 0x9a5a1a},
-                    {"6", "A", kOrange},
-                    {"7", "K", kGreen},
+                    {"6", "A", kRed},
+                    {"7", "K", kViolet},
                     {"8", "Q", kSky},
                     {"w", crownedTiger(), kRed},
                     {"s", brush::emoji("🐾", 90).silhouette(gold()).outlined(kUmber, 2), 0x0e7a68},
@@ -83,11 +84,11 @@ void paintTiles(const Machine& machine) {
     folder.save("below.png", shadow.fill(shape::box(shadow.box().inset(6), 10), kBlack).blurred(3));
     folder.save("middle.png", Picture(cell).fill(vertical({kUmber.darker(0.7), kUmber.darker(0.3)})));
     folder.save("frame.png", stripedFrame(cell));
-    folder.save("floor1.png", slab(kUmber));
-    folder.save("floor2.png", slab(0x1c6a2a));
+    folder.save("floor1.png", slab(kSunlit));
+    folder.save("floor2.png", slab(0xb0306a));
     for (const std::string key : {"0", "1", "w", "s", "b", "d"}) {
         const Picture face = key == "d" ? brush::diamond(80) : machine.symbol(key).still().scaled(0.96);
-        folder.save("i_" + key + ".png", stripedFrame(cell).draw(slab(kUmber)).draw(face));
+        folder.save("i_" + key + ".png", stripedFrame(cell).draw(slab(kSunlit)).draw(face));
     }
     respin::frame(machine, "respin/respin.csb", kAmber);
     machine.sound("z1", sound::thud().glide(170, 60, {}, 600ms).whoosh(500, 140, {}, 600ms, 0.8).reverb());

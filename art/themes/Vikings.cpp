@@ -72,7 +72,7 @@ MachineArt describe() {
                     .props = {{longship(), {48, 146}, 92, true},
                               {"🦅", {44, 262}, 40},
                               {roundShield(), {80, 88}, 36, true}}},
-        .posts = Posts::Bamboo,
+        .posts = Posts::Plain,
         .tile = Tile::Medallion,
         .royals = Royals::Carved,
         .symbols = {{.key = "0", .figure = viking("🧔🏼"), .color = kRed, .tile = Tile::Shield},

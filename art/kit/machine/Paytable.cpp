@@ -65,6 +65,8 @@ Picture paysPage(const Machine& machine) {
     auto pays = std::vector<std::pair<std::string, std::map<int, int>>>(machine.rules().pays.begin(),
                                                                         machine.rules().pays.end());
     std::erase_if(pays, [](const auto& entry) { return entry.second.empty(); });
+    // Symbols that pay alike stand in the order of their numbers, in which "10" follows "9".
+    std::ranges::stable_sort(pays, {}, [](const auto& entry) { return entry.first.size(); });
     std::ranges::stable_sort(pays, std::greater{}, [](const auto& entry) { return entry.second.rbegin()->second; });
     const int count = static_cast<int>(pays.size());
     const std::vector<Rect> places = grid(count, count > 12 ? 5 : 4);
