@@ -63,9 +63,9 @@ MachineArt describe() {
         .posts = Posts::Bulbs,
         .tile = Tile::Octagon,
         .royals = Royals::Jewel,
-        .symbols = {{"0", kGenie, kAmber},
+        .symbols = {{"0", kGenie, kViolet},
                     {"1", kQueen, kRuby},
-                    {"2", "👳🏽‍♂️", kViolet},
+                    {"2", "👳🏽‍♂️", kAmber},
                     {"3", "🐒", kGreen},
                     {"4", "🐪", kBlue},
                     {"5", "A", kPink},
@@ -104,7 +104,7 @@ void paintAladdin(Studio& studio) {
     machine.animateSheet("wild/wild", "wild_%d.png", "w", Cue::Win, 36);
     machine.animateSheet("scatter/scatter", "scatter_%d.png", "s", Cue::Win, 36);
     machine.animateSheet("scatter_notify/scatter_notify", "scatter_notify_%d.png", "s", Cue::Notify, 18);
-    paintGiant(machine, "0", kGenie, "GENIE", kAmber);
+    paintGiant(machine, "0", kGenie, "GENIE", kViolet);
     paintGiant(machine, "1", kQueen, "QUEEN", kRuby);
 
     const Music& music = machine.art().music;

@@ -72,7 +72,8 @@ void paintScatterShow(const Machine& machine, const std::string& pattern, Cue cu
 /// Chevrons that run downwards; the game turns them over for a slide up.
 void paintArrows(const Machine& machine) {
     constexpr int kLength = 44;
-    const Picture chevron = brush::arrow(54).rotated(90).silhouette(kWhite).outlined(kLagoon.darker(0.5), 2).glowing(kLagoon, 6);
+    const Picture chevron =
+        brush::arrow(54).rotated(90).silhouette(kWhite).outlined(kLagoon.darker(0.5), 2).glowing(kLagoon, 6);
     const Node root = machine.folder().skeleton("arrow/skeleton");
     const Motion run = motion::moveBy({0, -50}) + motion::fadeIn().during(0, 0.25) + motion::fadeOut().during(0.65, 1);
     for (int n = 0; n < 3; ++n) root.sprite("", chevron, {0, 70 - 45 * n}).play(run, 4 * n, kLength - 8 + 4 * n);
