@@ -30,8 +30,8 @@ void Reels::addSymbol(Symbol symbol, const Json& weight, Range lengths, unsigned
         const double share = (weight.is_array() ? weight.at(reel) : weight).get<double>() / variants;
         if (share > 0 && !has(symbol)) symbols_.push_back(symbol);
         for (int length = lengths.low; length <= lengths.high; ++length) {
-            strips_[reel].runs.add({symbol, length, onceGroups}, share);
-            strips_[reel].runsByCell.add({symbol, length, onceGroups}, share * length);
+            strips_[reel].runs.add({length, onceGroups, symbol}, share);
+            strips_[reel].runsByCell.add({length, onceGroups, symbol}, share * length);
         }
     }
 }

@@ -19,10 +19,11 @@ public:
     bool has(Symbol symbol) const;
 
 private:
+    /// The one-byte symbol comes last: Clang 19, with both sanitizers on, lets padding after it spill into a number.
     struct Run {
-        Symbol symbol;
         int length = 1;
         unsigned onceGroups = 0;  ///< A bit for each group of `once` that the symbol is in.
+        Symbol symbol;
     };
 
     struct Strip {

@@ -13,7 +13,7 @@ bool DoubleDiamonds::setTime(std::chrono::seconds duration, Callback onEnd) {
     enable_ = true;
     endTime_ = director().wallTime() + duration;
     onEnd_ = std::move(onEnd);
-    label_ = kovi::scene()->add(FONTS::create(12), {100, 200});
+    label_ = kovi::scene()->layer().add(FONTS::create(12), {100, 200});
     label_->setName("doubleExp");
     // It keeps to the side picture, clear of the reels.
     label_->setAnchor(anchor::right);
