@@ -82,6 +82,23 @@ void EventControl0::showLevelup() {
     presentLevelUp(record, getThemeCtl(), bound(*this, [this] { showLevelup(); }));
 }
 
+void EventControl0::payUnanswered(const EventRecord& stop) {
+    const auto levelUps = std::exchange(levelup_, {});
+    // A login has brought figures that include it.
+    if (!isAfterLogin()) return;
+
+    User& user = User::getInstance();
+    if (stop.type == kExperience) {
+        user.addExp(stop.pool);
+    } else {
+        user.addCoins(stop.pool);
+    }
+    for (const LevelUpRecord& record : levelUps) {
+        applyLevelUp(record);
+        user.addCoins(record.level_up_bonus);
+    }
+}
+
 void EventControl0::onEnterLobby() {
     runPendingStop();
     if (const auto record = showableEvent()) showEventLobbyIcon(*record);

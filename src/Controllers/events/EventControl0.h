@@ -34,6 +34,8 @@ public:
     void showStatus();
     /// Shows the level-ups that the last pool of experience earned, one after another.
     void showLevelup();
+    /// Credits, without a show, a pool whose result dialog has gone with its scene. The server has paid it already.
+    void payUnanswered(const EventRecord& stop);
 
 private:
     /// The running event, if it is one that can be shown.

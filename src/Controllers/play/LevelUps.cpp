@@ -7,6 +7,13 @@
 
 namespace valtoria {
 
+void applyLevelUp(const LevelUpRecord& record) {
+    User& user = User::getInstance();
+    if (record.bet_per_line) user.appendMaxbet(*record.bet_per_line);
+    user.setSpecialBaseBonus(record.special_base_bonus);
+    user.setDefautBet(record.default_bet);
+}
+
 void presentLevelUp(LevelUpRecord record, Handle<ThemeControl> playing, Callback next) {
     User& user = User::getInstance();
     if (playing && record.unlock_theme == playing->theme->themeid) record.unlock_theme.reset();
@@ -15,9 +22,7 @@ void presentLevelUp(LevelUpRecord record, Handle<ThemeControl> playing, Callback
 
     // The dialog compares with the player as they were.
     const auto dialog = create<LevelUpDialog>();
-    if (record.bet_per_line) user.appendMaxbet(*record.bet_per_line);
-    user.setSpecialBaseBonus(record.special_base_bonus);
-    user.setDefautBet(record.default_bet);
+    applyLevelUp(record);
     if (playing) playing->updateUnlockBets();
 
     const Coins bonus = record.level_up_bonus;

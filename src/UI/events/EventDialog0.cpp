@@ -5,6 +5,7 @@
 #include "src/Common/TimerCallFunc.h"
 #include "src/Controllers/events/EventControl0.h"
 #include "src/Model/User.h"
+#include "src/UI/common/Scene.h"
 
 namespace valtoria {
 namespace {
@@ -38,8 +39,17 @@ void EventDialog0::show() {
     }
     closeButton->setVisible(false);
     swallowBackKey();
-    setMainButton("Button_1",
-                  [this] { record_.type == EventControl0::kExperience ? payExperience() : payPool(kPrizeOffset); });
+    isPoolOwed_ = true;
+    setMainButton("Button_1", [this] {
+        isPoolOwed_ = false;
+        record_.type == EventControl0::kExperience ? payExperience() : payPool(kPrizeOffset);
+    });
+}
+
+void EventDialog0::onExit() {
+    if (!isPoolOwed_ || !ctl_ || kovi::scene()->isCovered()) return;
+    isPoolOwed_ = false;
+    ctl_->payUnanswered(record_);
 }
 
 void EventDialog0::payExperience() {

@@ -15,11 +15,15 @@ public:
     void show();
     void hide() override;
 
+protected:
+    void onExit() override;
+
 private:
     void payExperience();
 
     Handle<EventControl0> ctl_;
     Action action_ = Action::start;
+    bool isPoolOwed_ = false;
 };
 
 }  // namespace valtoria
