@@ -1,4 +1,6 @@
 #include "src/Controllers/friends/GiftControl.h"
+#include "src/Controllers/lobby/LobbyThemeControl.h"
+#include "src/Themes/init.h"
 #include "src/UI/friends/GiftDialog.h"
 #include "src/UI/login/FacebookDialog.h"
 #include "src/UI/play/PlayScene.h"
@@ -18,8 +20,8 @@ Json gift(int id, const char* sender, const char* type = "coin", int count = 500
 /// The lobby of a player with friends. The server's first gifts are coins (1, 2, 4) and free spins (3, 5).
 class Friends : public Lobby {
 public:
-    explicit Friends(const Json& giftList = Json::object()) : Lobby({.batchSize = 1}) {
-        server.core().setUp({.level = 50});  // far from the next level and its dialog
+    explicit Friends(const Json& giftList = Json::object(), int level = 50) : Lobby({.batchSize = 1}) {
+        server.core().setUp({.level = level});  // far from the next level and its dialog
         server.patch("get_gift_list", giftList);
         server.patch("enter_lobby", {{"total_bonus", nullptr}});
         app().preferences().setBool("isNewUser", false);
@@ -100,6 +102,27 @@ TEST(Gifts, FreeSpinsArePlayedInTheThemePickedAndAnotherGiftIsOfferedAfterThem) 
     game.await<LobbyScene>();
     game.settle();
     EXPECT_EQ(game.text("gifts/number"), "3");
+}
+
+/// A gift's run begins without the spin that leads into a machine's own free spins.
+TEST(Gifts, FreeSpinsCanBePlayedOnEveryMachine) {
+    for (const auto& [id, factory] : defaultRegistry()) {
+        SCOPED_TRACE(fmt::format("theme {}", id));
+        Friends game(Json::object(), 100);
+        game.open();
+        game.tapAndWait("gift3/collect");
+        LobbyThemeControl::getInstance().openTheme(id);
+        game.await<PlayScene>();
+
+        Robot robot(game, 1);
+        robot.onGlance = [&] {
+            if (game.canTap("group3/yes")) game.tap("group3/yes");
+        };
+        robot.playToRest();
+        EXPECT_EQ(game.server.count("collect_gift_freespin"), 2);
+        EXPECT_GE(game.server.core().ledger().spins, 10);
+        EXPECT_EQ(robot.mismatch(), "");
+    }
 }
 
 TEST(Gifts, TheLastOfTheAllowanceLeavesTheRestForTomorrow) {
