@@ -18,7 +18,7 @@ struct Session {
     std::optional<Seat> seat;  ///< Where it plays, until the next entry or login.
 
     std::optional<Message> earlyEntry;  ///< Came before the login and waits for it.
-    std::vector<Message> heldPushes;     ///< Wait for the lobby reply.
+    std::vector<Message> heldPushes;    ///< Wait for the lobby reply.
 };
 
 }  // namespace server

@@ -42,7 +42,8 @@ int simulate(const server::Catalog& catalog, const Arguments& arguments) {
 }
 
 int serve(const Arguments& arguments) {
-    if (arguments.data.empty() || arguments.resources.empty()) throw std::runtime_error{"--data and --resources are needed"};
+    if (arguments.data.empty() || arguments.resources.empty())
+        throw std::runtime_error{"--data and --resources are needed"};
     std::signal(SIGPIPE, SIG_IGN);
     std::filesystem::create_directories(arguments.data);
     server::Core core{{.database = std::filesystem::path{arguments.data} / "server.db",

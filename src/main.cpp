@@ -1,5 +1,6 @@
-#include <CLI/CLI.hpp>
 #include <filesystem>
+
+#include <CLI/CLI.hpp>
 
 #include "native/DesktopPlatform.h"
 #include "src/App.h"

@@ -38,7 +38,8 @@ void paintRateUs(const Folder& folder) {
             .play(motion::popIn(), 6 + place * 2, 16 + place * 2)
             .play(motion::pulse(0.03), 20, 40);
     }
-    holder.sprite("", text("If you enjoy Valtoria, please take a moment to rate it. Thank you!", style::body(21).wrap(400)),
+    holder.sprite("",
+                  text("If you enjoy Valtoria, please take a moment to rate it. Thank you!", style::body(21).wrap(400)),
                   {0, -26});
     holder.button("later", button({150, 52}, "LATER", kBlue), {-105, -92});
     holder.button("yes", button({200, 52}, "RATE NOW"), {84, -92});

@@ -81,7 +81,8 @@ inline void dancingWord(const Node& parent, std::string_view word, const TextSty
         if (letter == ' ') continue;
         const double side = middle / (width / 2);
         const double order = (side + 1) / 2;
-        const Node node = parent.sprite("", brush::text({&letter, 1}, look), at + Point{middle, -side * side * width / 30});
+        const Node node =
+            parent.sprite("", brush::text({&letter, 1}, look), at + Point{middle, -side * side * width / 30});
         const int landing = dance.entrance + static_cast<int>(order * kEntranceSpread);
         node.rotation(side * 7).play(motion::slamIn(), landing, landing + kLanding);
         for (int wave = dance.from; wave + kWaveSpread + kHop <= dance.to; wave += kWavePeriod) {

@@ -196,9 +196,8 @@ Action orbit(Seconds time, float from, float by) {
 
 Action fadeTo(Seconds time, float opacity) {
     return tweenFrom(time, [opacity](Node& first) {
-        return [from = first.opacity(), opacity](Node& node, float t) {
-            node.setOpacity(blendChannel(from, opacity, t));
-        };
+        return
+            [from = first.opacity(), opacity](Node& node, float t) { node.setOpacity(blendChannel(from, opacity, t)); };
     });
 }
 

@@ -6,9 +6,9 @@ namespace server {
 namespace {
 
 constexpr BetStep kBetLadder[] = {
-    {1, 5},     {1, 10},    {1, 20},    {2, 30},    {4, 50},    {6, 100},     {8, 150},      {10, 250},     {13, 400},
-    {16, 500},  {20, 1000}, {25, 1500}, {30, 2000}, {40, 3000}, {50, 5000},   {65, 7500},    {80, 10'000},  {100, 20'000},
-    {150, 50'000},
+    {1, 5},     {1, 10},    {1, 20},      {2, 30},       {4, 50},       {6, 100},   {8, 150},
+    {10, 250},  {13, 400},  {16, 500},    {20, 1000},    {25, 1500},    {30, 2000}, {40, 3000},
+    {50, 5000}, {65, 7500}, {80, 10'000}, {100, 20'000}, {150, 50'000},
 };
 
 constexpr Coins kLevelUpBonusInLineBets = 200;
@@ -47,7 +47,8 @@ Coins levelUpBonus(int level) {
 }
 
 Coins specialBaseBonus(int level, int vipLevel) {
-    return (kFirstSpecialBonus + (level - 1) * kSpecialBonusPerLevel) * valtoria::VIP_SPECIAL_BONUS_MULTIPLIER(vipLevel);
+    return (kFirstSpecialBonus + (level - 1) * kSpecialBonusPerLevel) *
+           valtoria::VIP_SPECIAL_BONUS_MULTIPLIER(vipLevel);
 }
 
 }  // namespace server

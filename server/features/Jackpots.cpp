@@ -63,7 +63,8 @@ public:
     void onRoll(const Session&, Roll& roll) override {
         const Seat& seat = roll.result.seat;
         const Spin& spin = roll.spin;
-        const bool eligible = seat.jackpotBet > 0 && spin.lineBet >= seat.jackpotBet && !spin.free && spin.meterCoins == 0;
+        const bool eligible =
+            seat.jackpotBet > 0 && spin.lineBet >= seat.jackpotBet && !spin.free && spin.meterCoins == 0;
         // Fewer lines stake less, and have less of a chance.
         if (!eligible || !roll.happens(kJackpot, kChancePerSpin * spin.lines / spin.machine.lines)) return;
         roll.result.message["jackpot_win"] = totalOf(seat.machine);
@@ -74,7 +75,8 @@ public:
         const Coins won = result.message.value("jackpot_win", Coins{0});
         if (won <= 0) return;
         store().edit<Jackpot>(kWorld, std::to_string(result.seat.machine)) = {true, now()};
-        const Json news{{"theme_id", result.seat.machine}, {"user_name", account(session).name}, {"jackpot_coins", won}};
+        const Json news{
+            {"theme_id", result.seat.machine}, {"user_name", account(session).name}, {"jackpot_coins", won}};
         for (auto& [connection, listener] : server().sessions()) server().push(listener, "jackpot_win_info", news);
     }
 

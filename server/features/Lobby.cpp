@@ -22,7 +22,8 @@ private:
         };
         for (const Machine* machine : server().catalog().machinesOf(session.package)) append(entryOf(*machine));
         for (const int id : kComingSoon) {
-            append({{"theme_id", id}, {"need_level", kUnreachableLevel}, {"state", "comming soon"}, {"super_stars", 0}});
+            append(
+                {{"theme_id", id}, {"need_level", kUnreachableLevel}, {"state", "comming soon"}, {"super_stars", 0}});
         }
 
         Json reply{{"theme_info", std::move(themes)}};

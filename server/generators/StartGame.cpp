@@ -16,7 +16,8 @@ public:
           when_{settings.value("when", When::Any)},
           others_{settings.value("others", 0)} {
         for (const Json& entry : settings.at("choices")) {
-            Choice choice{entry.at("item"), entry.value("spins", 0), entry.value("multiple", 0), entry.value("bets", 0.0)};
+            Choice choice{entry.at("item"), entry.value("spins", 0), entry.value("multiple", 0),
+                          entry.value("bets", 0.0)};
             hasCoinPrize_ = hasCoinPrize_ || choice.bets > 0;
             choices_.add(std::move(choice), entry.value("weight", 1.0));
         }
@@ -40,7 +41,8 @@ public:
         const Choice& chosen = choices_.draw(spin.random);
         Json& game = spin.keys[key_];
         game["items"].push_back(itemOf(chosen, spin));
-        for (int other = 0; other < others_; ++other) game["left_items"].push_back(itemOf(choices_.draw(spin.random), spin));
+        for (int other = 0; other < others_; ++other)
+            game["left_items"].push_back(itemOf(choices_.draw(spin.random), spin));
 
         spin.note(kFeature);
         if (chosen.spins > 0) spin.freeSpinsWon = chosen.spins;

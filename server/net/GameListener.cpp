@@ -104,11 +104,12 @@ private:
 
     void write(const ClientPtr& client) {
         client->sending.swap(client->backlog);
-        asio::async_write(client->socket, asio::buffer(client->sending), [this, client](std::error_code error, std::size_t) {
-            client->sending.clear();
-            if (!error && !client->backlog.empty()) return write(client);
-            if (error || client->closing) drop(*client);
-        });
+        asio::async_write(client->socket, asio::buffer(client->sending),
+                          [this, client](std::error_code error, std::size_t) {
+                              client->sending.clear();
+                              if (!error && !client->backlog.empty()) return write(client);
+                              if (error || client->closing) drop(*client);
+                          });
     }
 
     void drop(Client& client) {

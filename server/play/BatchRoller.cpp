@@ -103,7 +103,8 @@ const ScriptedResult* BatchRoller::dueScript() const {
 }
 
 Spin BatchRoller::spinFor(const ScriptedResult* script) const {
-    if (script && script->feature.empty()) return followResult(machine_, state_, wager_, server_.random(), script->exact);
+    if (script && script->feature.empty())
+        return followResult(machine_, state_, wager_, server_.random(), script->exact);
 
     std::string_view wanted;
     if (script) {

@@ -39,7 +39,8 @@ Json Play::enter(Session& session, const Seat& seat, int giftSpins) {
     if (seat.inTournament()) reply["bet"] = seat.fixedBet;
     resumeFreeSpins(session, giftSpins, reply);
     const auto bonus = std::ranges::find(play.openBonuses, machine.id, &OpenBonus::machine);
-    if (bonus != play.openBonuses.end()) reply.update({{"bonus_game_id", bonus->id}, {"bonus_game_coins", bonus->coins}});
+    if (bonus != play.openBonuses.end())
+        reply.update({{"bonus_game_id", bonus->id}, {"bonus_game_coins", bonus->coins}});
 
     const auto& state = store_.read<MachineState>(session.account, seat.stateKey());
     for (const auto& generator : machine.generators) generator->enter(state, seat.inTournament(), reply);
@@ -78,7 +79,8 @@ void Play::onBatchSpin(Session& session, const Json& data) {
     const std::optional<Wager> wager = acceptWager(session, data);
     const auto allows = [&](const auto& feature) { return feature->onBatch(session, reply); };
     if (wager && std::ranges::all_of(server_.features(), allows)) {
-        const auto count = std::clamp<std::int64_t>(findInteger(data, "count").value_or(1), 1, server_.options().batchSize);
+        const auto count =
+            std::clamp<std::int64_t>(findInteger(data, "count").value_or(1), 1, server_.options().batchSize);
         auto& batch = store_.edit<Batch>(session.account);
         batch.results = BatchRoller{server_, session, machineOf(*session.seat), *wager}.roll(static_cast<int>(count));
         store_.edit<BatchProgress>(session.account).settled = 0;

@@ -10,7 +10,8 @@ Coins Result::totalWin() const {
 
 Coins Result::payout() const {
     Coins coins = totalWin() + message.value("jackpot_win", Coins{0}) + message.value("theme_jackpot_coins", Coins{0});
-    for (const Json& record : message.value("levelup", Json::array())) coins += record.at("level_up_bonus").get<Coins>();
+    for (const Json& record : message.value("levelup", Json::array()))
+        coins += record.at("level_up_bonus").get<Coins>();
     return coins;
 }
 

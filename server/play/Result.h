@@ -22,7 +22,7 @@ struct Result {
     Json message;  ///< As the client got it. The coins are paid from this.
     Coins totalBet = 0;
     bool free = false;
-    Experience experience = 0;  ///< Gained.
+    Experience experience = 0;   ///< Gained.
     std::int64_t vipPoints = 0;  ///< Gained.
     Coins bonusCoins = 0;        ///< What its pick game will pay.
     bool doubleExperience = false;

@@ -38,7 +38,8 @@ void to_json(Json& value, const Board& board) {
 void from_json(const Json& value, Board& board) {
     board = Board{static_cast<int>(value.at(0).size())};
     for (int reel = 1; reel <= kReels; ++reel) {
-        for (int row = 1; row <= board.rows(); ++row) board.set({reel, row}, value.at(reel - 1).at(row - 1).get<Symbol>());
+        for (int row = 1; row <= board.rows(); ++row)
+            board.set({reel, row}, value.at(reel - 1).at(row - 1).get<Symbol>());
     }
 }
 

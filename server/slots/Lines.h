@@ -45,7 +45,8 @@ struct LineWin {
     Coins coins = 0;
 };
 
-/// The best win of each active line on `spin.board`. Wilds that begin a line may pay as "w" or as the symbol after them.
+/// The best win of each active line on `spin.board`. Wilds that begin a line may pay as "w" or as the symbol after
+/// them.
 std::vector<LineWin> evaluateLines(const Spin& spin);
 
 }  // namespace server

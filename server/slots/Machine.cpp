@@ -66,7 +66,8 @@ std::vector<SpinFeature> Machine::features() const {
     }
     for (const std::string_view common : {kWin, kBigWin, kMegaWin, kFiveOfAKind}) all.push_back({std::string{common}});
     all.push_back({std::string{kLoss}, When::Paid});
-    if (paidReels.has(kDiamond)) all.push_back({std::string{kDiamonds}, freeReels.has(kDiamond) ? When::Any : When::Paid});
+    if (paidReels.has(kDiamond))
+        all.push_back({std::string{kDiamonds}, freeReels.has(kDiamond) ? When::Any : When::Paid});
     return all;
 }
 

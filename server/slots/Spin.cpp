@@ -122,7 +122,8 @@ Spin followResult(const Machine& machine, const MachineState& state, const Wager
 
 Json toResult(const Spin& spin) {
     Json lines = Json::array();
-    for (const LineWin& win : spin.wins) lines.push_back({{"line", win.line}, {"count", win.count}, {"symbol", win.symbol}});
+    for (const LineWin& win : spin.wins)
+        lines.push_back({{"line", win.line}, {"count", win.count}, {"symbol", win.symbol}});
 
     Json result{{"item_list", spin.landed}, {"win_lines", std::move(lines)}, {"total_win", spin.totalWin()}};
     if (spin.freeSpinsWon > 0) result["free_spins"] = spin.freeSpinsWon;

@@ -48,8 +48,8 @@ void TimerCallFunc::clearGroup(const TimerGroup& group) {
 
 TimerCallFunc::Calls::iterator TimerCallFunc::findCall(const TimerKey& key, const TimerGroup& group) {
     // The call of a dead owner must not hinder a new object at the same address.
-    return std::ranges::find_if(calls_,
-                                [&](const Call& call) { return call.key == key && call.group == group && call.isWanted(); });
+    return std::ranges::find_if(
+        calls_, [&](const Call& call) { return call.key == key && call.group == group && call.isWanted(); });
 }
 
 TimerCallFunc::Calls::iterator TimerCallFunc::cancel(Calls::iterator call) {

@@ -28,7 +28,8 @@ Socket& kovi::qelt() {
 
 Socket::Socket() : socket_(app().platform().socket) {
     socket_.setHandler(bound(*this, [this](MessageType type, const Json& data) { receive(type, data); }));
-    registerDelegate(ConnectLost::getInstance(), [](MessageType type) { ConnectLost::getInstance().onStateChange(type); });
+    registerDelegate(ConnectLost::getInstance(),
+                     [](MessageType type) { ConnectLost::getInstance().onStateChange(type); });
 }
 
 void Socket::connect() {

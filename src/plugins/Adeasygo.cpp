@@ -73,12 +73,13 @@ void Adeasygo::buy(const std::string& productId, const std::string& prefix, Done
                      {"product_id", productId},
                      {"developerPayload", prefix + User::getInstance().user_id.value_or("")}};
     service_->easygoPay(order.dump(), bound(*this, [this, onDone](int code, const std::string& message) {
-        if (code == 0) {
-            plugins::readAnswer("paid trades", message, [&](const Json& trades) { onPaid(trades, onDone); });
-        } else if (onDone) {
-            onDone(code, message);
-        }
-    }));
+                            if (code == 0) {
+                                plugins::readAnswer("paid trades", message,
+                                                    [&](const Json& trades) { onPaid(trades, onDone); });
+                            } else if (onDone) {
+                                onDone(code, message);
+                            }
+                        }));
 }
 
 void Adeasygo::onPaid(const Json& trades, const Done& onDone) {

@@ -13,9 +13,8 @@ Applovin& Applovin::getInstance() {
 
 Applovin::Applovin() : video_(app().platform().services.video) {
     if (!video_) return;
-    video_->setListener(bound(*this, [](int code, const std::string& message) {
-        ADSControl::getInstance().onVideoCallBack(code, message);
-    }));
+    video_->setListener(bound(
+        *this, [](int code, const std::string& message) { ADSControl::getInstance().onVideoCallBack(code, message); }));
 }
 
 void Applovin::setUserID(const std::string& id) {

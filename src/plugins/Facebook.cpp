@@ -76,11 +76,11 @@ bool Facebook::isLoggedIn() const {
 bool Facebook::login(Callback onDone, const std::string& permissions) {
     if (!agent_ || isLoggedIn()) return false;
     agent_->login(permissions, bound(*this, [this, onDone](int code, const std::string& message) {
-        if (code == 0) return identify(onDone);
-        plugins::readAnswer("facebook login", message, [](const Json& failure) {
-            log::d("facebook login failed", Field(failure)["error_message"].valueOr<std::string>(""));
-        });
-    }));
+                      if (code == 0) return identify(onDone);
+                      plugins::readAnswer("facebook login", message, [](const Json& failure) {
+                          log::d("facebook login failed", Field(failure)["error_message"].valueOr<std::string>(""));
+                      });
+                  }));
     return true;
 }
 
@@ -172,8 +172,8 @@ Facebook::Friends Facebook::getFriends() {
 void Facebook::request(const std::string& path, GraphMethod method, const Json& parameters, Reply onReply) {
     if (!isLoggedIn()) return log::d("Your have not logged in");
     agent_->api(path, method, parameters, bound(*this, [path, onReply](int code, const std::string& text) {
-        plugins::readAnswer(path, text, [&](const Json& answer) { onReply(code, answer); });
-    }));
+                    plugins::readAnswer(path, text, [&](const Json& answer) { onReply(code, answer); });
+                }));
 }
 
 void Facebook::waitForServer(std::string_view command, const Json& data, std::string_view text) {

@@ -38,7 +38,9 @@ constexpr Story kLevelUpStory{.description = "Click here to follow my progress!"
 
 Json shareParameters(const Story& story, const std::string& caption) {
     const Config& config = app().config();
-    const auto inNamespace = [&](std::string_view name) { return fmt::format("{}:{}", config.FacebookNamespace, name); };
+    const auto inNamespace = [&](std::string_view name) {
+        return fmt::format("{}:{}", config.FacebookNamespace, name);
+    };
     return {{"description", story.description},
             {"dialog", "shareOpenGraph"},
             {"picture111", config.setting(story.pictureSetting)},
@@ -89,8 +91,8 @@ void Facebook::share(const Json& parameters, Callback onDone) {
 void Facebook::dialog(const Json& parameters, Callback onDone) {
     if (!agent_) return;
     agent_->dialog(parameters, bound(*this, [onDone](int, const std::string&) {
-        if (onDone) onDone();
-    }));
+                       if (onDone) onDone();
+                   }));
 }
 
 }  // namespace valtoria

@@ -18,7 +18,8 @@ GooglePlay& GooglePlay::getInstance() {
 
 GooglePlay::GooglePlay() : billing_(app().platform().services.billing) {
     if (!billing_) return;
-    billing_->setListener(bound(*this, [this](int code, const std::string& message) { paymentCallback(code, message); }));
+    billing_->setListener(
+        bound(*this, [this](int code, const std::string& message) { paymentCallback(code, message); }));
     // The module needs no key, because it is the game server that verifies receipts.
     billing_->configDeveloperInfo({{"GooglePlayAppKey", ""}});
 }

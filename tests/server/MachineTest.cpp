@@ -39,8 +39,8 @@ struct Generators : testing::Test {
 TEST_F(Generators, ALinePaysItsBestRunFromTheLeft) {
     const Machine machine = machineWith(R"({"wilds": {"w": 1, "v": 2, "u": 5}})");
     const std::pair<const char*, Coins> cases[] = {
-        {"00012", 5},  {"0w0w1", 50}, {"10000", 0},   {"wws00", 10},  {"www11", 100},
-        {"www00", 500}, {"sssss", 0}, {"1vu21", 20}, {"1112u", 2},  {"w0b00", 0},
+        {"00012", 5},   {"0w0w1", 50}, {"10000", 0},  {"wws00", 10}, {"www11", 100},
+        {"www00", 500}, {"sssss", 0},  {"1vu21", 20}, {"1112u", 2},  {"w0b00", 0},
     };
     for (const auto& [row, pay] : cases) EXPECT_EQ(withMiddleRow(machine, row).lineWin, 10 * pay) << row;
     EXPECT_EQ(toResult(withMiddleRow(machine, "w11w0"))["win_lines"],
@@ -164,7 +164,8 @@ TEST(Catalog, TheReducedEditionGetsOnlyItsMachines) {
         if (!std::set{18, 35, 37, 38}.contains(machine.id)) expected.push_back(machine.id);
     }
     std::vector<int> listed;
-    for (const Machine* machine : Catalog::builtIn().machinesOf("slots.pelorix.casino.fenlow")) listed.push_back(machine->id);
+    for (const Machine* machine : Catalog::builtIn().machinesOf("slots.pelorix.casino.fenlow"))
+        listed.push_back(machine->id);
     EXPECT_EQ(listed, expected);
 }
 
@@ -182,7 +183,8 @@ TEST_P(MachineFiles, KeepToTheRanges) {
     EXPECT_TRUE(simulation.faults().empty()) << simulation.report();
 }
 
-INSTANTIATE_TEST_SUITE_P(All, MachineFiles, testing::ValuesIn(machineNames()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(All, MachineFiles, testing::ValuesIn(machineNames()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace server

@@ -25,7 +25,8 @@ TEST(Tables, EveryLineIsDrawnThroughItsCellsInAColourOfItsOwn) {
             for (int reel = 0; reel < kReels; ++reel) {
                 const PayLinePoint point = kovi::PAYLINES(rows, n)[reel + 1];
                 EXPECT_EQ(static_cast<int>((point.x / 2 - 115) / 114), reel);
-                EXPECT_EQ(static_cast<int>((450 - point.y / 2 - bottom) / cellHeight), kovi::PAYTABLES(rows)[n - 1][reel]);
+                EXPECT_EQ(static_cast<int>((450 - point.y / 2 - bottom) / cellHeight),
+                          kovi::PAYTABLES(rows)[n - 1][reel]);
             }
             for (int other = 1; other < n; ++other) EXPECT_NE(kovi::LINECOLORS(n), kovi::LINECOLORS(other));
         }

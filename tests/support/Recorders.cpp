@@ -21,8 +21,9 @@ int RecordingAudio::count(std::string_view sound) const {
 }
 
 bool RecordingAudio::isPlaying(std::string_view sound) const {
-    return isSound(music, sound) ||
-           std::ranges::any_of(effects, [&](const Effect& effect) { return !effect.stopped && isSound(effect.file, sound); });
+    return isSound(music, sound) || std::ranges::any_of(effects, [&](const Effect& effect) {
+               return !effect.stopped && isSound(effect.file, sound);
+           });
 }
 
 void RecordingAudio::preloadEffect(const std::string& file) {

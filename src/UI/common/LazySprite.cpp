@@ -17,9 +17,11 @@ void LazySprite::setUrl(std::string_view url) {
     updateTexture(default_, shownSize_);
     url_ = url;
     if (url_.empty()) return;
-    HttpRequest::getInstance().downloadFile(url_, bound(*this, [this, asked = url_](const std::string& path, bool fromCache) {
-        if (asked == url_ && (fromCache || isRunning())) updateTexture(path, shownSize_);
-    }));
+    HttpRequest::getInstance().downloadFile(url_,
+                                            bound(*this, [this, asked = url_](const std::string& path, bool fromCache) {
+                                                if (asked == url_ && (fromCache || isRunning()))
+                                                    updateTexture(path, shownSize_);
+                                            }));
 }
 
 void LazySprite::updateTexture(std::string_view image, std::optional<Size> size) {

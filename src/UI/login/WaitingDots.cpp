@@ -15,7 +15,8 @@ void WaitingDots::ctor() {
         auto dot = add(create<Sprite>("loading/point.png"), {kSpacing * i, 0});
         dot->setName("dot");
         dot->setVisible(false);
-        dot->runAction(act::forever(act::sequence({act::delay(wait), act::show(), act::delay(kCycle - wait), act::hide()})));
+        dot->runAction(
+            act::forever(act::sequence({act::delay(wait), act::show(), act::delay(kCycle - wait), act::hide()})));
     }
 }
 

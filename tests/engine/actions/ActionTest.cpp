@@ -35,8 +35,7 @@ TEST(Action, AThirdOfASecondIsTwentyFramesWhereverItStarts) {
     auto second = stage.add();
     second->every(1s, [] {});
     Seconds firedAt{};
-    first->after(Seconds{1.0 / 3},
-                 [&] { second->after(Seconds{1.0 / 3}, [&] { firedAt = stage.director.now(); }); });
+    first->after(Seconds{1.0 / 3}, [&] { second->after(Seconds{1.0 / 3}, [&] { firedAt = stage.director.now(); }); });
     const Seconds start = stage.director.now();
     stage.run(1s);
     EXPECT_NEAR((firedAt - start) / frames(1), 40, 1e-6);
