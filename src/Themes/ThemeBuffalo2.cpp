@@ -99,11 +99,12 @@ private:
     void respin(SpinResult& spin) {
         addAllExtraItemToAnimateNode();
         Board next = *spin.take(spin.find(kFirstRespin) ? kFirstRespin : kLastRespin);
+        // Before the reels: with none left to spin, the sequence may end within `run`, and the tune with it.
+        respins_.restartSound();
         respins_.run(std::move(next), std::bind_front(&ThemeBuffalo2::markReel, this), [this] {
             if (const auto marker = std::exchange(reelEffect_, nullptr)) marker->removeFromParent();
             handleThemeBuffaloRespin(*result());
         });
-        respins_.restartSound();
     }
 
     void addAllExtraItemToAnimateNode() {

@@ -158,8 +158,9 @@ private:
 
         checkUpperLayer();
         addAllExtraItemToAnimateNode(takeFirst(*spin.find(kHolds)));
-        respins_.run(takeFirst(boards), nullptr, [this] { handleThemeTigerKingRespin(*result()); });
+        // Before the reels, as the respins may all be over within `run`.
         respins_.restartSound();
+        respins_.run(takeFirst(boards), nullptr, [this] { handleThemeTigerKingRespin(*result()); });
     }
 
     void checkUpperLayer() {

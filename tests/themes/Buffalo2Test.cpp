@@ -29,6 +29,19 @@ TEST(Buffalo2, HoldsGrowOverTwoRespinsAndTheLastBoardIsPaid) {
     EXPECT_EQ(game.coins(), staked + 700);
 }
 
+TEST(Buffalo2, ABoardHeldWholeShowsItsTipSpinsNothingAndEndsItsTune) {
+    Table game{themeId::Buffalo2};
+    Board held = game.blank();
+    for (int reel = 1; reel <= kReels; ++reel) held.setColumn(reel, {0, kWild, 0, 0});
+    game.queue(held, {{"theme_buffalo_item_list_2", toJson(held)}, {"total_win", 500}});
+    game.spinToLanding();
+    EXPECT_TRUE(watchRespins(game).empty());
+    EXPECT_EQ(game.audio.count("h1"), 1);
+    EXPECT_EQ(game.audio.count("rb1"), 1);
+    EXPECT_FALSE(game.audio.isPlaying("rb1"));
+    game.playToRest();
+}
+
 TEST(Buffalo2, AFirstBoardAloneOrAnUndrawableLastOneIsNoRespin) {
     Table game{themeId::Buffalo2};
     for (const Json& keys : {Json{{"theme_buffalo_item_list_1", toJson(game.blank())}},
