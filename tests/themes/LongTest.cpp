@@ -39,7 +39,9 @@ TEST(Long, PicksRunUntilEndAndArePaidOnce) {
     Table game{themeId::Long};
     const Coins before = game.coins() - game.ctl().totalBet();
     reachPicks(game, {500, "2 picks", 200, "end", 900});
-    for (const char* item : {"003", "007", "012", "001"}) pick(game, item);
+    for (const char* item : {"003", "007", "012"}) pick(game, item);
+    game.shot("long-picks");
+    pick(game, "001");
 
     EXPECT_EQ(game.lastSent("collect_bonus_game_coins")["bonus_game_coins"], 700);
     EXPECT_FALSE(game.showsText("$900"));
@@ -53,8 +55,14 @@ TEST(Long, AllWinsTheRestOfTheList) {
     reachPicks(game, {100, "all", 300, 400});
     pick(game, "001");
     pick(game, "002");
+    game.shot("long-picks-all");
     EXPECT_TRUE(game.showsText("$300") && game.showsText("$400"));
     EXPECT_EQ(game.lastSent("collect_bonus_game_coins")["bonus_game_coins"], 800);
+    game.await<BonusBaseDialog>();
+    game.advance(5s);
+    game.shot("long-picks-result");
+    EXPECT_FALSE(game.shows<BonusScene>());
+    EXPECT_TRUE(game.showsText("$800"));
     game.playToRest();
 }
 
