@@ -69,7 +69,7 @@ TEST(AmazonIAP, WrapsAPaidReportAsAReceiptAndConsumesWhatIsVerified) {
     Game game{{.configure = [](Config& config) { config.platform = "amazon"; }}};
     game.enterEmptyScene();
     acceptReceipts(game);
-    buy(game, "cancel");
+    buy(game, "cancel", "", "store-sheet-amazon");
     for (const char* broken : {"", "[]", R"({"success": 1})", R"({"success": "yes", "sku": "s"})"}) {
         AmazonIAP::getInstance().paymentCallback(broken);
     }
@@ -101,7 +101,7 @@ protected:
 TEST_F(WindowsPhoneStore, AVerifiedTradeIsCreditedAndClosed) {
     const Coins before = User::getInstance().coins;
     giveVerdicts({{"status", 0}, {"productId", kProduct}, {"buy_coins", 150'000}});
-    buy(game, "cancel");
+    buy(game, "cancel", "", "store-sheet-wp8");
     EXPECT_EQ(game.server.count(kTradesCommand), 0);
 
     buy(game, "confirm");
