@@ -92,6 +92,8 @@ TEST(Account, ACancelledSocialLoginLeavesTheChoiceOpen) {
     game.advance(1s);
     game.shot("choice");
     game.tap("connect");
+    game.until([&] { return game.canTap("sheet/cancel"); });
+    game.shot("social-sheet");
     game.tapWhenReady("sheet/cancel");
     game.await<Dialog>();
     game.advance(1s);

@@ -43,6 +43,8 @@ TEST_F(Prizes, WaitWhileThePlayerSpinsAndAreClaimedOneByOne) {
     open<Scene>();
     user().checkShowTournament();
     ASSERT_EQ(game.all<TourNimboDialog>().size(), 2);
+    game.advance(1s);
+    game.shot("tournament-prize");
     closeTopDialog();
     EXPECT_EQ(user().coins, 1020);
     closeTopDialog();

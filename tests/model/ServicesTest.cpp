@@ -18,8 +18,12 @@ constexpr const char* kProduct = "com.pelorix.slots.150000.299";
 constexpr const char* kTradesCommand = "qelt_cmd_adeasygo_verify";
 
 /// Starts a purchase, answers the store's sheet with that button, and waits for what follows.
-void buy(Game& game, const std::string& button, const std::string& prefix = "") {
+void buy(Game& game, const std::string& button, const std::string& prefix = "", std::string_view shot = {}) {
     PurchaseControl::getInstance().buy(kProduct, {}, prefix);
+    if (!shot.empty()) {
+        game.until([&] { return game.canTap("sheet/" + button); });
+        game.shot(shot);
+    }
     game.tapWhenReady("sheet/" + button);
     game.advance(1s);
 }
@@ -50,7 +54,7 @@ TEST(GooglePlay, SellsWithThePlayersIdAsPayloadAndConsumesWhatIsVerified) {
     game.server.patch("login", {{"user_id", 42}});
     game.enterEmptyScene();
     acceptReceipts(game);
-    buy(game, "cancel");
+    buy(game, "cancel", "", "store-sheet");
     EXPECT_EQ(game.server.count("iab_verify"), 0);
 
     buy(game, "confirm");
@@ -65,7 +69,7 @@ TEST(AmazonIAP, WrapsAPaidReportAsAReceiptAndConsumesWhatIsVerified) {
     Game game{{.configure = [](Config& config) { config.platform = "amazon"; }}};
     game.enterEmptyScene();
     acceptReceipts(game);
-    buy(game, "cancel");
+    buy(game, "cancel", "", "store-sheet-amazon");
     for (const char* broken : {"", "[]", R"({"success": 1})", R"({"success": "yes", "sku": "s"})"}) {
         AmazonIAP::getInstance().paymentCallback(broken);
     }
@@ -97,7 +101,7 @@ protected:
 TEST_F(WindowsPhoneStore, AVerifiedTradeIsCreditedAndClosed) {
     const Coins before = User::getInstance().coins;
     giveVerdicts({{"status", 0}, {"productId", kProduct}, {"buy_coins", 150'000}});
-    buy(game, "cancel");
+    buy(game, "cancel", "", "store-sheet-wp8");
     EXPECT_EQ(game.server.count(kTradesCommand), 0);
 
     buy(game, "confirm");
@@ -154,7 +158,9 @@ TEST(Applovin, ReportsOnlyAVideoThatWasWatchedToItsEnd) {
     EXPECT_EQ(left, 2);
 
     videos.show();
-    game.advance(native::PracticeVideo::kLength + 1s);
+    game.advance(1s);
+    game.shot("video-sheet");
+    game.advance(native::PracticeVideo::kLength);
     if (game.shows("sheet")) game.tapWhenReady("sheet/close");
     game.advance(0.2s);
     EXPECT_EQ(left, 1);
