@@ -142,6 +142,26 @@ TEST(FreeBonus, IsTakenAnewAfterAReconnection) {
     EXPECT_EQ(game.coins(), game.ledger());
 }
 
+TEST(FreeBonus, ACollectLostWithTheConnectionIsOfferedAgainAndPaidOnce) {
+    Lobby game;
+    game.arrive();
+    const Coins before = game.coins();
+    game.server.cut();
+    game.tap("middlePanel");
+    EXPECT_GT(game.coins(), before);
+    game.advance(3s);
+    game.server.restore();
+    game.advance(20s);
+    game.settle();
+    EXPECT_EQ(game.coins(), before);
+    EXPECT_EQ(game.ledger(), before);
+
+    game.tapWhenReady("middlePanel");
+    game.advance(5s);
+    EXPECT_GT(game.coins(), before);
+    EXPECT_EQ(game.coins(), game.ledger());
+}
+
 TEST(FreeBonus, TheGiftBadgeOutlivesTheBar) {
     Lobby game;
     game.arrive();

@@ -1,4 +1,7 @@
 #include "src/Controllers/store/PurchaseControl.h"
+#include "src/UI/store/FirstPurchaseDialog.h"
+#include "src/UI/store/HappyHourDailog.h"
+#include "src/UI/store/TopOffDialog.h"
 #include "src/plugins/Plugins.h"
 #include "src/plugins/StoreWrapper.h"
 #include "tests/store/Shop.h"
@@ -38,6 +41,13 @@ protected:
         game.advance(1s);
     }
 
+    /// The coins that a label shows.
+    Coins shown(std::string_view label) {
+        std::string text = game.text(label);
+        std::erase(text, ',');
+        return std::stoll(text);
+    }
+
     void restart() {
         game.restart();
         game.enterEmptyScene();
@@ -68,10 +78,9 @@ TEST_P(Purchase, EachPackPaysWhatItShows) {
     for (int pack = 6; pack >= 1; --pack) {
         const auto store = game.open<StoreDialog>();
         const std::string row = "anniu" + std::to_string(pack);
-        std::string shown = game.text(row + "/1");
-        std::erase(shown, ',');
+        gained += shown(row + "/1");
         game.pay(row);
-        game.expectGained(gained += std::stoll(shown));
+        game.expectGained(gained);
         if (store) store->hide();
         game.advance(1s);
     }
@@ -81,6 +90,26 @@ TEST_P(Purchase, EachPackPaysWhatItShows) {
     restart();
     game.expectGained(gained);
     EXPECT_EQ(game.user().max_purchase, 99.99);
+}
+
+TEST_P(Purchase, EachOfferPaysWhatItShows) {
+    game.open<FirstPurchaseDialog>(1800s, 1);
+    Coins gained = shown("first/coins");
+    game.pay("accept");
+    game.expectGained(gained);
+
+    game.open<TopOffDialog>();
+    gained += shown("tu/coins");
+    game.pay("Button_1");
+    game.expectGained(gained);
+
+    const auto happyHour = game.open<HappyHourDailog>();
+    gained += shown("BitmapFontLabel_4");
+    game.pay("tuo/Button_1");
+    game.expectGained(gained);
+    happyHour->hide();
+    game.advance(1s);
+    EXPECT_FALSE(storeHoldsPurchase());
 }
 
 TEST_P(Purchase, OneConfirmedOfflineIsCreditedAfterTheNextLogin) {
@@ -146,6 +175,24 @@ TEST_P(Purchase, TheExtraMegaBonusOutlastsQuitsAndPaysOnce) {
     EXPECT_FALSE(game.shows("MegaBonusDialog"));
     EXPECT_FALSE(storeHoldsPurchase());
     EXPECT_EQ(game.user().last_purchase, 0);
+}
+
+TEST_P(Purchase, AnExtraMegaBonusConfirmedOfflineIsPickedAfterTheNextLogin) {
+    game.server.cut();
+    game.advance(2s);
+    buyMegaBonus();
+    game.server.restore();
+    game.advance(20s);
+    game.expectGained(0);
+
+    game.enterLobby();
+    game.tapWhenReady("box1/liwuhe");
+    game.tapWhenReady("MegaBonusSubmitDialog/collect");
+    game.advance(5s);
+    EXPECT_GT(game.ledger().coins, 100'000);
+    game.expectGained(game.ledger().coins - 100'000);
+    EXPECT_FALSE(game.shows("MegaBonusDialog"));
+    EXPECT_FALSE(storeHoldsPurchase());
 }
 
 TEST_P(Purchase, AnUncollectedMegaBonusDoesNotUseUpASecondOne) {
