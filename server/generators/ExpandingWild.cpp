@@ -26,22 +26,34 @@ public:
         for (int reel = 1; reel <= kReels; ++reel) {
             if (spin.board.countOn(reel, kWild) == 0) continue;
             spin.board.fill(reel, kWild);
-            spin.note(kFeature);
-            if (held_ && spin.free) hold(spin, reel);
+            // A held reel is shown for any wild; the others only within a win (below).
+            if (held_ && spin.free) {
+                spin.note(kFeature);
+                hold(spin, reel);
+            }
         }
     }
 
     /// The player sees a wild expand only as far as the longest win reaches, and only those are collected.
     void award(Spin& spin) const override {
-        if (!collects_ || !holds(when_, spin.free)) return;
+        if (!holds(when_, spin.free) || (held_ && spin.free)) return;
         int reach = 0;
         for (const LineWin& win : spin.wins) reach = std::max(reach, win.count);
         for (int reel = 1; reel <= reach; ++reel) {
-            if (spin.board.countOn(reel, kWild) > 0) ++spin.collected;
+            if (spin.board.countOn(reel, kWild) == 0) continue;
+            spin.note(kFeature);
+            if (collects_) ++spin.collected;
         }
     }
 
-    void follow(Spin& spin) const override { transform(spin); }
+    /// A given result's wins are not known yet here, so any wild counts.
+    void follow(Spin& spin) const override {
+        transform(spin);
+        if (!holds(when_, spin.free)) return;
+        for (int reel = 1; reel <= kReels; ++reel) {
+            if (spin.landed.countOn(reel, kWild) > 0) spin.note(kFeature);
+        }
+    }
 
 private:
     static void hold(Spin& spin, int reel) {

@@ -113,7 +113,8 @@ public:
 
     void setControl(ThemeControl& control) override {
         KitTheme::setControl(control);
-        for (const auto& side : {left, right}) side->setPosition(side->position() - Vec2{0, 4});
+        left->setPosition(left->position() - Vec2{0, 4});
+        right->setPosition(right->position() - Vec2{0, 7});
         for (const auto& floor : spinLayer->reelBack) {
             addReelShade({floor->position().x, floor->size().height - 13});
             addReelShade({floor->position().x, -8})->setScale(1, -1);

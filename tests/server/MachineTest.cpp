@@ -133,6 +133,19 @@ TEST_F(Generators, WildsOfFreeSpinsAreChosenExpandAndHold) {
     EXPECT_EQ(next(machine).landed.countOn(4, kWild), 3);
 }
 
+TEST_F(Generators, AWildIsCountedAsExpandedOnlyWhereThePlayerSeesItExpand) {
+    const Machine machine = machineWith(R"({"features": [{"use": "expandingWild", "collects": true}]})");
+    for (int round = 0; round < 200; ++round) {
+        const Spin spin = next(machine, "expandingWild");
+        int reach = 0;
+        for (const LineWin& win : spin.wins) reach = std::max(reach, win.count);
+        int expanded = 0;
+        for (int reel = 1; reel <= reach; ++reel) expanded += spin.landed.countOn(reel, kWild) > 0 ? 1 : 0;
+        ASSERT_GT(expanded, 0) << toResult(spin);
+        EXPECT_EQ(spin.collected, expanded);
+    }
+}
+
 TEST_F(Generators, AMultiplierIsSentWithTheWinThatItMultiplied) {
     const Machine machine =
         machineWith(R"({"features": [{"use": "multiplier", "values": {"1": 1, "4": 1}, "key": "times"}]})");

@@ -160,20 +160,14 @@ TEST_F(PlayTest, ATournamentHasItsOwnBetStarsAndFreeSpins) {
 
 TEST(EveryMachine, GivesEachOfItsFeaturesWhenForced) {
     for (const Machine& machine : Catalog::builtIn().machines()) {
-        TestServer server{{.level = 100}};
-        Client client{server};
-        client.logIn();
         const Coins bet = machine.offeredBets(100).back();
-        client.enter(machine.id);
-        for (const std::string& feature : server.core.features(machine.id)) {
-            // The features that every machine shares come after its own, and are forced from a paid spin: a run of
-            // free spins left over from its own features can make some of them all but impossible (sticky wilds
-            // turn every five of a kind into a big win).
-            if (feature == "win") {
-                for (int spin = 0; spin < 1000 && client.enter(machine.id).contains("free_spins"); ++spin) {
-                    client.spin(bet, machine.lines, machine.simulatedRequest);
-                }
-            }
+        // Each from a fresh start: a run left over from the one before can rule the next out (many held wilds leave
+        // no five of a kind that is not also a big win).
+        for (const std::string& feature : TestServer{}.core.features(machine.id)) {
+            TestServer server{{.level = 100}};
+            Client client{server};
+            client.logIn();
+            client.enter(machine.id);
             server.core.forceFeature(feature);
             for (int spin = 0; spin < 500 && server.core.queuedResults() > 0; ++spin) {
                 server.sent.clear();

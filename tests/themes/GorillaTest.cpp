@@ -25,6 +25,18 @@ TEST(Gorilla, HeldWildsStandFromTheNextSpinToTheEndOfTheRun) {
     EXPECT_FALSE(game.shows("gorrila"));
 }
 
+TEST(Gorilla, TheListThatComesWithTheTriggerIsLaidAtTheFirstFreeSpin) {
+    Table game{themeId::Gorilla};
+    game.queue(game.blank(), {{"free_spins", 1}, {"theme_gorilla_wild_list", {{2, 2}}}});
+    game.queue(game.blankWith({{{2, 2}, kWild}}));
+    game.spinToLanding();
+    EXPECT_FALSE(game.shows("gorrila"));
+    game.until([&] { return game.ctl().spinning; });
+    EXPECT_EQ(game.all("gorrila").size(), 1U);
+    game.playToRest();
+    EXPECT_FALSE(game.shows("gorrila"));
+}
+
 TEST(Gorilla, ThePicksAreCounted) {
     Table game{themeId::Gorilla};
     winPickGame(game, {{"count", 2}, {"items", {15000, "2 picks", 2500, 400, 900}}});
