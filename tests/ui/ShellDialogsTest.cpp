@@ -33,6 +33,8 @@ TEST_F(ShellDialogs, ALostConnectionPausesAndResumesTheSceneOnce) {
     EXPECT_FALSE(tapReachesScreen());
 
     game.tap("reconnect");
+    game.advance(0.3s);
+    game.shot("connection-lost-waiting");
     EXPECT_TRUE(game.shows("loading"));
     EXPECT_FALSE(game.shows("reconnect"));
     dialog->show();
