@@ -48,6 +48,32 @@ TEST_F(ShellDialogs, ALostConnectionPausesAndResumesTheSceneOnce) {
     EXPECT_EQ(scene->resumes, 1);
 }
 
+TEST(ConnectLostDialogs, TheReducedEditionHasItsOwnPlacesForTheButtons) {
+    for (const std::string_view package : {Config::kVideoPackage, Config::kReducedPackage}) {
+        Game game({.package = std::string(package)});
+        game.enterEmptyScene();
+        create<ConnectLostDialog>()->show();
+        game.advance(0.5s);
+        game.shot(package == Config::kReducedPackage ? "connection-lost-reduced" : "connection-lost-main");
+
+        const auto middleOf = [&](std::string_view button) {
+            const Node& node = game.get(button);
+            return node.toWorld(node.size().center()).x;
+        };
+        const float close = middleOf("close");
+        const float reconnect = middleOf("reconnect");
+        if (package == Config::kReducedPackage) {
+            EXPECT_LT(close, kDesignCenter.x) << package;
+            EXPECT_GT(reconnect, kDesignCenter.x + 20) << package;
+        } else {
+            EXPECT_GT(close, kDesignCenter.x) << package;
+            EXPECT_NEAR(reconnect, kDesignCenter.x, 20) << package;
+        }
+        game.tap("reconnect");
+        EXPECT_TRUE(game.shows("loading")) << package;
+    }
+}
+
 TEST_F(ShellDialogs, OnlyTheMessageBoxLetsTouchesPast) {
     const auto box = create<Dialog>("You were be kicked out by another device", count);
     box->show();
