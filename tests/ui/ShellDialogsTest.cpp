@@ -84,9 +84,16 @@ TEST_F(ShellDialogs, OnlyTheMessageBoxLetsTouchesPast) {
     box->hide();
     EXPECT_EQ(calls, 1);
 
-    create<LoadingDialog>("sync your facebook account...")->show();
+    const auto spinner = create<LoadingDialog>("sync your facebook account...");
+    spinner->show();
     game.advance(0.5s);
     game.shot("spinner");
+    EXPECT_FALSE(tapReachesScreen());
+    spinner->hide();
+
+    create<LoadingDialogWithLighterBG>("")->show();
+    game.advance(0.5s);
+    game.shot("spinner-lighter");
     EXPECT_FALSE(tapReachesScreen());
 }
 
