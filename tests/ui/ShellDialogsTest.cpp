@@ -33,6 +33,8 @@ TEST_F(ShellDialogs, ALostConnectionPausesAndResumesTheSceneOnce) {
     EXPECT_FALSE(tapReachesScreen());
 
     game.tap("reconnect");
+    game.advance(0.3s);
+    game.shot("connection-lost-waiting");
     EXPECT_TRUE(game.shows("loading"));
     EXPECT_FALSE(game.shows("reconnect"));
     dialog->show();
@@ -46,6 +48,32 @@ TEST_F(ShellDialogs, ALostConnectionPausesAndResumesTheSceneOnce) {
     EXPECT_EQ(scene->resumes, 1);
 }
 
+TEST(ConnectLostDialogs, TheReducedEditionHasItsOwnPlacesForTheButtons) {
+    for (const std::string_view package : {Config::kVideoPackage, Config::kReducedPackage}) {
+        Game game({.package = std::string(package)});
+        game.enterEmptyScene();
+        create<ConnectLostDialog>()->show();
+        game.advance(0.5s);
+        game.shot(package == Config::kReducedPackage ? "connection-lost-reduced" : "connection-lost-main");
+
+        const auto middleOf = [&](std::string_view button) {
+            const Node& node = game.get(button);
+            return node.toWorld(node.size().center()).x;
+        };
+        const float close = middleOf("close");
+        const float reconnect = middleOf("reconnect");
+        if (package == Config::kReducedPackage) {
+            EXPECT_LT(close, kDesignCenter.x) << package;
+            EXPECT_GT(reconnect, kDesignCenter.x + 20) << package;
+        } else {
+            EXPECT_GT(close, kDesignCenter.x) << package;
+            EXPECT_NEAR(reconnect, kDesignCenter.x, 20) << package;
+        }
+        game.tap("reconnect");
+        EXPECT_TRUE(game.shows("loading")) << package;
+    }
+}
+
 TEST_F(ShellDialogs, OnlyTheMessageBoxLetsTouchesPast) {
     const auto box = create<Dialog>("You were be kicked out by another device", count);
     box->show();
@@ -56,9 +84,16 @@ TEST_F(ShellDialogs, OnlyTheMessageBoxLetsTouchesPast) {
     box->hide();
     EXPECT_EQ(calls, 1);
 
-    create<LoadingDialog>("sync your facebook account...")->show();
+    const auto spinner = create<LoadingDialog>("sync your facebook account...");
+    spinner->show();
     game.advance(0.5s);
     game.shot("spinner");
+    EXPECT_FALSE(tapReachesScreen());
+    spinner->hide();
+
+    create<LoadingDialogWithLighterBG>("")->show();
+    game.advance(0.5s);
+    game.shot("spinner-lighter");
     EXPECT_FALSE(tapReachesScreen());
 }
 
