@@ -170,6 +170,14 @@ private:
 
 }  // namespace
 
+void hurryEvents(Server& server, AccountId account) {
+    EventCalendar& calendar = server.store().edit<EventCalendar>(account);
+    if (calendar.phase == Phase::pause)
+        calendar.spinsInPause = std::max(calendar.spinsInPause, EventCalendar::kSpinsPerPause);
+    if (calendar.phase != Phase::rewardWaits) calendar.end = server.now();
+    server.store().save();
+}
+
 std::unique_ptr<Feature> makeEvents(Server& server) {
     return std::make_unique<Events>(server);
 }

@@ -27,4 +27,12 @@ struct EventCalendar {
 };
 SERVER_STORED(EventCalendar, event, phase, end, spinsInPause, pool)
 
+class Server;
+
+// For tests and the robot player.
+
+/// Brings the player's next step in the round forward: a pause ends with the next quiet spin in a machine, and a
+/// running event within a second.
+void hurryEvents(Server& server, AccountId account);
+
 }  // namespace server

@@ -1,5 +1,6 @@
 #include "tests/soak/Soak.h"
 
+#include "server/features/Events.h"
 #include "server/tournaments/Schedule.h"
 #include "src/Controllers/play/ThemeControl.h"
 #include "src/UI/play/Footer.h"
@@ -37,6 +38,10 @@ Soak::Soak(int themeId, const SoakOptions& options)
     game_.server.core().setUp({.coins = kPurse});
     if (options.faults) saboteur_.emplace(game_, options.seed + 2);
     robot_.onGlance = [this] { glance(); };
+    game_.server.intercept = [this](const server::Message& message) {
+        report_.eventsStarted += message.command == "event_start";
+        report_.eventsEnded += message.command == "event_stop";
+    };
 }
 
 SoakReport Soak::run() {
@@ -44,7 +49,10 @@ SoakReport Soak::run() {
     try {
         enterMachine();
         meetFeatures();
+        // The first quiet spin of the random play starts the round's next event.
+        server::hurryEvents(game_.server.core().server(), game_.server.core().ledger().account);
         while (spinsPlayed() < options_.spins && report_.mismatches.empty()) playOneMove();
+        if (report_.mismatches.empty()) endEvent();
         if (report_.mismatches.empty()) playTournament();
     } catch (const std::exception& error) {
         report_.stalls.emplace_back(error.what());
@@ -96,6 +104,17 @@ void Soak::meetFeature(const std::string& feature) {
         if (tries == kMostTries) throw Failure(fmt::format("\"{}\" never came ({})", feature, game_.summary()));
         game_.tap("spin");
         settle();
+    }
+}
+
+void Soak::endEvent() {
+    if (report_.eventsEnded >= report_.eventsStarted) return;
+    server::hurryEvents(game_.server.core().server(), game_.server.core().ledger().account);
+    // Its end waits for a spin under way, and its prize for the dialog to be answered.
+    for (int moves = 0; moves < kMostTries && report_.eventsEnded < report_.eventsStarted; ++moves) {
+        game_.advance(1s);
+        settle();
+        playOneMove();
     }
 }
 

@@ -25,6 +25,9 @@ struct SoakReport {
     std::vector<std::string> missing;
     /// How often each of the machine's features was played.
     std::map<std::string, int> features;
+    /// How many timed events the server started and ended while the robot played.
+    int eventsStarted = 0;
+    int eventsEnded = 0;
     Seconds gameTime{};
 };
 
@@ -40,6 +43,7 @@ private:
     void enterMachine();
     void meetFeatures();
     void meetFeature(const std::string& feature);
+    void endEvent();
     void playTournament();
     void walkBack();
     void playOneMove();

@@ -29,6 +29,7 @@ std::vector<int> chooseThemes(const std::vector<std::string>& wanted) {
 void print(int theme, const SoakReport& report, const SoakOptions& options) {
     fmt::print("theme {:2} spins={}", theme, report.spins);
     for (const auto& [feature, times] : report.features) fmt::print(" {}={}", feature, times);
+    fmt::print(" events={}/{}", report.eventsStarted, report.eventsEnded);
     fmt::print("\n");
     for (const auto* faults : {&report.stalls, &report.mismatches, &report.missing}) {
         for (const std::string& fault : *faults) {
