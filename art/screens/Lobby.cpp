@@ -65,10 +65,11 @@ Picture openToAll() {
     return band.draw(brush::text("OPEN TO ALL", style::caption(12).fit(100))).shadowed(2);
 }
 
+/// Its words keep clear of the foot, where the lobby may lay the open-to-all ribbon.
 Picture comingSoon(std::string_view glyph, Color base) {
     Picture tile = brush::card(kTile, base);
-    tile.draw(brush::pictogram(glyph, 72), tile.at(0.5, 0.65));
-    return tile.draw(brush::text("Coming\nSoon", style::script(24).fit(110, 54)), tile.at(0.5, 0.24));
+    tile.draw(brush::pictogram(glyph, 66), tile.at(0.5, 0.7));
+    return tile.draw(brush::text("Coming\nSoon", style::script(22).fit(110, 46)), tile.at(0.5, 0.37));
 }
 
 void paintComingSoon(Studio& studio) {

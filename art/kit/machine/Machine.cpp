@@ -166,14 +166,15 @@ void Machine::paintLogos(const Folder& logos) const {
         return canvas;
     };
 
-    // The lobby lays the stars over the foot of the tile and a jackpot over its top.
+    // The lobby lays the stars and the open-to-all ribbon over the foot of the tile, and a jackpot over its top, so
+    // the title keeps clear of the lowest 28 points.
     Picture tile = portrait(kTile, shape::box(Rect(kTile).inset(3), 14), 88, {64.5, 90});
     const std::string title = inTwoLines(art_.title);
     const bool twoLines = title.find('\n') != title.npos;
     TextStyle lettering = style::script(twoLines ? 25 : 30).edged(main.darker(0.82), 0.12).fit(120);
     lettering.lineSpacing = 0.84;
     lettering.bevel = 0;
-    tile.draw(brush::text(title, lettering), {64.5, twoLines ? 44 : 37});
+    tile.draw(brush::text(title, lettering), {64.5, twoLines ? 52 : 45});
     logos.save("0.png", tile);
     logos.save("grey.png", tile.grey().tinted(kInk, 0.25));
     logos.save("round.png", portrait({110, 110}, shape::circle({55, 55}, 52), 76, {55, 56}));
