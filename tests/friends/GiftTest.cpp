@@ -76,6 +76,22 @@ TEST(Gifts, CoinsArePaidOnceAndTheRowsCloseUp) {
     EXPECT_EQ(game.ledger(), before + 5000);
 }
 
+TEST(Gifts, ALongListScrollsToItsLastGift) {
+    Json gifts = Json::array();
+    for (int id = 81; id <= 89; ++id) gifts.push_back(gift(id, id % 2 == 0 ? "9001" : "9002"));
+    Friends game(Json{{"gift_list", gifts}});
+    game.open();
+    EXPECT_EQ(game.text("tishi"), "9");
+    EXPECT_FALSE(game.canTap("gift89/collect"));
+    for (int drag = 0; drag < 2; ++drag) game.drag({400, 100}, {400, 340}, 0.5s);
+    game.advance(1s);
+    game.shot("gifts-many");
+    const Coins before = game.coins();
+    game.tapAndWait("gift89/collect");
+    EXPECT_EQ(game.coins(), before + 500);
+    EXPECT_EQ(game.text("tishi"), "8");
+}
+
 TEST(Gifts, FreeSpinsArePlayedInTheThemePickedAndAnotherGiftIsOfferedAfterThem) {
     Friends game;
     game.open();

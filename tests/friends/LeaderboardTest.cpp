@@ -6,6 +6,7 @@
 namespace valtoria {
 namespace {
 
+constexpr Vec2 kCoinsTab{180, 405};
 constexpr Vec2 kDiamondTab{380, 405};
 constexpr Vec2 kWinTab{600, 405};
 
@@ -60,6 +61,32 @@ TEST(Leaderboard, ShowsEachBoardByPeriodAndKeepsThemForFiveMinutes) {
     User::getInstance().user_id = "4711";
     open(game);
     EXPECT_EQ(game.server.count("get_lb_coin"), 3);
+}
+
+TEST(Leaderboard, EveryPeriodOfEveryBoardShowsWhatTheServerRanked) {
+    Lobby game;
+    game.arrive();
+    open(game);
+    const std::pair<int, Vec2> tabs[]{{2, kDiamondTab}, {3, kWinTab}, {1, kCoinsTab}};
+    for (const auto& [tab, place] : tabs) {
+        game.tapAt(place);
+        game.advance(0.5s);
+        const Json board = game.server.lastReceived(leaderboardCatalog(tab).command);
+        for (const auto& period : leaderboardCatalog(tab).periods) {
+            const std::string key{period.key};
+            SCOPED_TRACE(key);
+            game.tap("timePoint/" + key);
+            game.shot(fmt::format("leaders-{}-{}", tab, key));
+            const Json& shown = board[key];
+            const Json& players = shown["players"];
+            EXPECT_EQ(game.text("rank"), std::to_string(shown["rank"].get<int>()));
+            EXPECT_EQ(game.text("leaderboard/score"), FONTS::commas(shown["score"]));
+            EXPECT_THAT(game.text("place1"), testing::EndsWith(FONTS::commas(players[0][1])));
+            EXPECT_THAT(game.text(fmt::format("place{}", shown["rank"].get<int>())), testing::HasSubstr(" (You)"));
+            EXPECT_EQ(game.all("separator").size(), players.size() - 1);
+        }
+    }
+    EXPECT_EQ(game.server.count("get_lb_coin"), 1);
 }
 
 TEST(Leaderboard, MakesDoWithShortAndMissingLists) {

@@ -4,6 +4,7 @@
 #include "src/UI/tournament/TourLobbyScene.h"
 #include "src/UI/tournament/TourPlayScene.h"
 #include "src/UI/tournament/TourTableView.h"
+#include "src/UI/tournament/TourView.h"
 #include "tests/support/Table.h"
 
 namespace valtoria {
@@ -82,6 +83,16 @@ TEST_F(TourLobby, RefreshesSoonAfterTheEarliestEnd) {
         untilNextRequest();
         EXPECT_NEAR(untilNextRequest().count(), wait, 0.05) << left;
     }
+}
+
+TEST_F(TourLobby, AReplyWithoutAListIsAnEmptyOne) {
+    game.server.answer(kList, [](const Json&) { return Json::object(); });
+    open({});
+    EXPECT_TRUE(game.shows<TourView>());
+    EXPECT_FALSE(game.shows<TourLobbyCellView>());
+    game.server.answer(kList, [](const Json&) { return Json{{"tournament_list", {entry(1, 500)}}}; });
+    game.advance(6s);
+    EXPECT_TRUE(game.shows("tournament1"));
 }
 
 TEST_F(TourLobby, OnlyARunningOpenTournamentOfAKnownMachineIsEntered) {

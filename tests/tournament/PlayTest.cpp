@@ -223,6 +223,12 @@ TEST_F(TourPlay, ThePanelFollowsTheStatus) {
     EXPECT_EQ(panel.selfInfo->name(), "user2");
     EXPECT_FALSE(game.shows("user3"));
     EXPECT_NEAR(game.get<ProgressBar>("tourPanel/progress").percent(), 5, 0.1);
+    // The bar's scale is the time left at entry, which a later status may exceed.
+    for (const auto& [left, percent] : {std::pair{1200, 100}, {-5, 0}}) {
+        pushStatus(left, {"a", self});
+        EXPECT_EQ(game.get<ProgressBar>("tourPanel/progress").percent(), percent) << left;
+    }
+    pushStatus(30, {"a", self});
     EXPECT_EQ(panel.getSelfPosition(), panel.selfInfo->star->worldPosition());
 
     pushStatus(30, {"a", "b", "c"});
