@@ -38,6 +38,26 @@ TEST(Kitty, BowsFlyAsTheirReelLandsAndAFullMeterPaysAndEmpties) {
     EXPECT_EQ(game.text("collectValue"), "0");
 }
 
+TEST(Kitty, AMeterLeftWithoutItsStateStillShowsThePoolItIsTold) {
+    Table game{themeId::Kitty};
+    game.server.patch("enter_theme", {{"theme_jackpot_symbol_target", nullptr}});
+    game.enter();
+    ASSERT_TRUE(game.theme().collectJackpot && !game.theme().meter);
+
+    game.queue(game.blankWith({{{2, 1}, kItem}}), {{"theme_jackpot_symbol_count", 5}, {"theme_jackpot_pool", 4000}});
+    game.spinToRest();
+    game.advance(1.5s);
+    EXPECT_EQ(game.text("collectValue"), "4,000");
+    EXPECT_FALSE(game.theme().meter) << "neither the bow nor the server's count loads it";
+
+    const Coins before = game.coins() - game.ctl().totalBet();
+    game.queue(game.blank(), {{"theme_jackpot_coins", 7000}});
+    game.spinToLanding();
+    game.playToRest();
+    EXPECT_EQ(game.coins(), before + 7000);
+    EXPECT_EQ(game.text("collectValue"), "4,000");
+}
+
 TEST(Kitty, ThreeGemsCountUpTheFreeSpins) {
     for (const auto& [gems, spins] : {std::pair{Json{5, 5, 5}, 32}, {Json{1, 2, 5}, 15}}) {
         Table game{themeId::Kitty};
