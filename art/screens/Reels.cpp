@@ -41,10 +41,11 @@ Frames lineFrames(int rows, int count) {
 }
 
 /// The game writes the number at (175, 16). At rest it waits behind the footer, up to y 69.
+/// It rests on the footer's crest, between the footer's headings and the foot of the reels, so it is slim.
 Picture freeSpinCounter() {
-    Picture plate = brush::plate({212, 28}, kPurple).framed({212, 32});
-    plate.draw(brush::text("FREE SPINS", style::gold(19)), {76, 17});
-    return plate.draw(brush::well({58, 22}), {175, 16.5});
+    Picture plate = brush::plate({212, 22}, kPurple).framed({212, 24});
+    plate.draw(brush::text("FREE SPINS", style::gold(15)), {76, 12.5});
+    return plate.draw(brush::well({58, 18}), {175, 12});
 }
 
 /// The game places it 87 points below the foot of a reel, and it stays on its last frame.

@@ -23,9 +23,10 @@ constexpr float kReelLift = 15;
 /// Floors and separators begin below the window.
 constexpr float kFloorBottom = -9;
 
-/// The free-spin counter waits behind the footer.
-constexpr Vec2 kCounterHidden{kDesignCenter.x, 55};
-constexpr Vec2 kCounterShown{kDesignCenter.x, 87};
+/// The free-spin counter is drawn over the footer (the play scene puts it there), on the footer's crest: higher up it
+/// would cover the bottom row. It waits below the screen.
+constexpr Vec2 kCounterHidden{kDesignCenter.x, -20};
+constexpr Vec2 kCounterShown{kDesignCenter.x, 62};
 
 }  // namespace
 
@@ -61,7 +62,8 @@ void Theme::initLayout() {
 
     star = add(create<Star>(themeid), {52, kDesignSize.height - 95});
     freeSpinNode = shakyNode->add(create<Sprite>("theme/freespin_back.png"), kCounterHidden, 10);
-    freeSpinLabel = freeSpinNode->add(FONTS::create(12), {175, 16});
+    // Digits sit high in their line.
+    freeSpinLabel = freeSpinNode->add(FONTS::create(12), {175, freeSpinNode->size().height / 2 - 1.5f});
     showSaleIcon();
 }
 

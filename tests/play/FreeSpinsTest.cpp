@@ -1,4 +1,6 @@
+#include "src/UI/play/Footer.h"
 #include "src/UI/play/FreeSpinDialog.h"
+#include "src/UI/play/SpinLayer.h"
 #include "src/UI/play/SuperBigwinDialog.h"
 #include "tests/support/Table.h"
 
@@ -49,6 +51,25 @@ TEST(FreeSpins, RunByThemselvesAndArePaidAtTheEnd) {
     game.playToRest();
     EXPECT_EQ(game.coins(), before + 24 * bet);
     EXPECT_TRUE(game.canTap("bet"));
+}
+
+TEST(FreeSpins, TheCounterRestsOnTheFooterBelowTheReels) {
+    for (const int machine : {themeId::Long, themeId::Oz}) {
+        Table game{machine};
+        queueAward(game, 2);
+        game.spinToLanding();
+        game.until([&] { return game.ctl().freespin == 1; });
+        game.advance(1s);
+        const Node& counter = *game.theme().freeSpinNode;
+        EXPECT_TRUE(counter.isShown());
+        EXPECT_EQ(counter.parent().get(), game.ctl().footer.get());
+        const float reelsFoot = game.theme().spinLayer->toWorld({0, 0}).y;
+        EXPECT_LE(counter.toWorld({0, counter.size().height}).y, reelsFoot);
+        EXPECT_GT(counter.toWorld({0, 0}).y, 0);
+        game.shot(fmt::format("free-spin-counter-{}", machine));
+        game.playToRest();
+        EXPECT_LT(counter.toWorld({0, counter.size().height}).y, 0);
+    }
 }
 
 TEST(FreeSpins, ResumeAfterAQuitAtTheirOwnBet) {

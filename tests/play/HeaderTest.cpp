@@ -182,5 +182,18 @@ TEST_F(HeaderBar, OneButtonShowsTheVipTiersOrLeadsToTheLobby) {
     game.await<LobbyScene>();
 }
 
+TEST_F(HeaderBar, AGainOfVipPointsRisesClearOfTheLobbyButton) {
+    const Node& button = *header->lobby;
+    const float buttonFoot = button.toWorld({0, 0}).y;
+    header->showVipDelta(30);
+    for (int step = 0; step < 10; ++step) {
+        game.advance(0.1s);
+        const auto gains = game.all<Label>();
+        const auto gain = std::ranges::find(gains, "+ 30", [](const auto& label) { return label->string(); });
+        if (gain == gains.end()) break;
+        EXPECT_LE((*gain)->toWorld({0, (*gain)->size().height}).y, buttonFoot);
+    }
+}
+
 }  // namespace
 }  // namespace valtoria

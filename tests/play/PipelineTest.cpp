@@ -1,6 +1,7 @@
 #include "native/storage/Preferences.h"
 #include "src/UI/lobby/RateUsDailog.h"
 #include "src/UI/play/LevelUpDialog.h"
+#include "src/UI/play/SpinLayer.h"
 #include "src/UI/play/SuperBigwinDialog.h"
 #include "src/config/LevelCurve.h"
 #include "tests/support/Table.h"
@@ -130,6 +131,29 @@ TEST(Pipeline, DoubleExperienceRunsOutAndTellsTheServer) {
     game.spinToRest();
     EXPECT_EQ(game.lastSent("batch_spin")["end_double_diamonds"], 1);
     EXPECT_EQ(User::getInstance().exp, before + 5 * game.ctl().totalBet());
+}
+
+/// The countdown keeps to the side: it stays clear of the reels, and under a dialog that opens over the machine, clear
+/// of its arrows.
+TEST(Pipeline, TheDoubleExperienceCountdownKeepsToTheSide) {
+    Table game{themeId::Greece};
+    game.queue(game.blank(), {{"double_diamonds", 120}});
+    game.spinToRest();
+    game.tap("paytable");
+    game.advance(1s);
+    game.shot("double-experience-paytable");
+    const Node& countdown = game.get("doubleExp");
+    const Vec2 low = countdown.toWorld({0, 0});
+    const Vec2 high = countdown.toWorld({countdown.size().width, countdown.size().height});
+    EXPECT_LE(high.x, game.theme().spinLayer->toWorld({0, 0}).x);
+
+    const Node& arrow = game.get("tuo/left");
+    EXPECT_TRUE(low.y >= arrow.toWorld({0, arrow.size().height}).y || high.y <= arrow.toWorld({0, 0}).y);
+    const auto drawn = game.all();
+    const auto order = [&](const Node& node) {
+        return std::ranges::find(drawn, &node, [](const Handle<Node>& shown) { return shown.get(); }) - drawn.begin();
+    };
+    EXPECT_LT(order(countdown), order(arrow));
 }
 
 }  // namespace

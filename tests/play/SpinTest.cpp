@@ -1,3 +1,5 @@
+#include "src/Commands.h"
+#include "src/UI/lobby/LobbyScene.h"
 #include "src/UI/play/SpinCol.h"
 #include "src/UI/store/OfferDialog.h"
 #include "tests/support/Table.h"
@@ -149,6 +151,39 @@ TEST(Spin, ASecondEntryReplyStartsTheMachineAfresh) {
     EXPECT_FALSE(game.theme().reel(1).isSpinning());
     EXPECT_EQ(game.coins(), game.server.core().ledger().coins);
     game.spinToRest();
+}
+
+/// The login after a lost connection has the server forget the results it had sent and not seen start. A spin that
+/// waits for one of them gets its stake back and lands on symbols that mean nothing.
+TEST(Spin, AReconnectPlaysNoResultThatTheServerHasForgotten) {
+    Table game{themeId::Long, batchesOfThree()};
+    queueLosses(game, 9);
+    game.spinToRest();
+    const Coins atRest = game.coins();
+    const auto experience = User::getInstance().exp;
+    game.spin();
+    game.advance(0.5s);
+    // The machine stays on screen for as long as its entry reply and the lobby are kept back.
+    game.server.hold(ENTER_THEME);
+    game.server.hold("enter_lobby");
+    game.server.cut();
+    game.server.restore();
+    game.server.forget();
+    game.advance(3s);
+    EXPECT_EQ(game.server.count(LOGIN), 1);
+    EXPECT_FALSE(game.ctl().spinning);
+    EXPECT_FALSE(game.ctl().rets->spin_index);
+    EXPECT_EQ(game.coins(), atRest);
+    EXPECT_EQ(User::getInstance().exp, experience);
+    EXPECT_EQ(game.server.count(BATCH_SPIN_ONCE), 0);
+
+    game.server.release(ENTER_THEME);
+    game.server.release("enter_lobby");
+    game.await<LobbyScene>();
+    const server::Ledger ledger = game.server.core().ledger();
+    EXPECT_EQ(ledger.spins, 1);
+    EXPECT_EQ(game.coins(), ledger.coins);
+    EXPECT_EQ(User::getInstance().exp, ledger.experience);
 }
 
 TEST(Reels, StopOneAfterAnotherAndMakeNoCells) {

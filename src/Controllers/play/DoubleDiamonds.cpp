@@ -7,17 +7,24 @@
 #include "src/UI/common/Scene.h"
 
 namespace valtoria {
+namespace {
+
+/// On the side picture under the star badge: clear of the reels, of a machine's meter below the badge, and of the
+/// arrows of a dialog, beside whose panel it fits.
+constexpr Vec2 kPlace{62, 306};
+constexpr float kFontSize = 14;
+
+}  // namespace
 
 bool DoubleDiamonds::setTime(std::chrono::seconds duration, Callback onEnd) {
     if (enable_ || duration <= 0s) return false;
     enable_ = true;
     endTime_ = director().wallTime() + duration;
     onEnd_ = std::move(onEnd);
-    label_ = kovi::scene()->layer().add(FONTS::create(12), {100, 200});
+    label_ = kovi::scene()->layer().add(FONTS::create(12, {}, kFontSize), kPlace);
     label_->setName("doubleExp");
-    // It keeps to the side picture, clear of the reels.
     label_->setAnchor(anchor::right);
-    label_->setWrapWidth(96);
+    label_->setWrapWidth(kPlace.x);
     label_->setAlign(Align::center);
     label_->setOutline(kBlack, 2);
     label_->every(1s, bound(*this, [this] { update(); }));

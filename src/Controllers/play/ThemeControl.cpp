@@ -38,6 +38,9 @@ void ThemeControl::ctor(Theme& machine) {
     payline = static_cast<int>(machine.lines.size());
     initBet();
     for (const std::string_view command : getCmds()) registerCmd(command);
+    kovi::qelt().registerDelegate(*this, [this](MessageType type) {
+        if (type == MessageType::socket_open) onNewConnection();
+    });
     EventControl::getInstance().onEnterTheme(this);
 }
 

@@ -194,6 +194,8 @@ private:
     void setCacheRet();
     void saveSpinIndex(std::int64_t spinIndex);
     void dropCachedResults(std::size_t kept);
+    /// Forgets what the server forgets at a new login: a spin that waits for a result gets its stake back.
+    void onNewConnection();
 
     void scheduleStops();
     void stopReel(int reel, int stopIndex = 0);

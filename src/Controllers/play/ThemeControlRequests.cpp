@@ -117,6 +117,16 @@ void ThemeControl::cleanUnusedCacheSpins() {
     dropCachedResults(1);
 }
 
+void ThemeControl::onNewConnection() {
+    // The login that opens it has the server forget every result it was not told had started; playing one of them
+    // now would show a spin that the server never books. A request under way is not answered on a new line either.
+    cacheSpins_.clear();
+    require_index_.reset();
+    kovi::cancel(this, &ThemeControl::setCacheRet);
+    takeRequest();
+    if (spinning && !rets) giveBackStake();
+}
+
 void ThemeControl::dropCachedResults(std::size_t kept) {
     if (cacheSpins_.size() <= kept) return;
     require_index_ = cacheSpins_[kept].spin_index;

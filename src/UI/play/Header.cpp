@@ -24,6 +24,9 @@ constexpr float kHeight = 57;
 constexpr float kBalanceEnd = 150;
 /// The middle of the medal on the VIP button.
 constexpr Vec2 kVipMedal{77, 19};
+/// Where the gain of VIP points begins to rise. It rises under the bar, below the lobby or VIP button, and does not
+/// reach up into the button's word.
+constexpr Vec2 kVipDeltaStart{650, -55};
 
 }  // namespace
 
@@ -117,7 +120,7 @@ void Header::setVipLevel(int level) {
 }
 
 void Header::showVipDelta(std::int64_t points) {
-    const auto label = add(FONTS::create(14, fmt::format("+ {}", points), 24), {650, 10}, 1);
+    const auto label = add(FONTS::create(14, fmt::format("+ {}", points), 24), kVipDeltaStart, 1);
     label->setOutline(kBlack, 1);
     label->runAction(act::moveBy(1s, {0, 50}));
     label->runAction(act::sequence({act::delay(0.5s), act::fadeOut(0.5s), act::removeSelf()}));
