@@ -21,7 +21,7 @@ void ReconnectingSocket::init(const std::string& host, std::uint16_t port) {
 }
 
 void ReconnectingSocket::sendTable(const nlohmann::json& message) {
-    if (state_ != State::open) return;
+    if (state_ != State::open || !connection_) return;
     const std::string line = toText(message);
     if (line.size() > kMaxLineBytes) return log_.write("a message to the server was dropped: it is too long");
     connection_->send(line);
