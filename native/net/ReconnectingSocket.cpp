@@ -62,8 +62,8 @@ void ReconnectingSocket::handle(const LineConnection::Event& event) {
 }
 
 void ReconnectingSocket::receive(const std::string& line) {
-    const auto message = fromText(line);
-    if (const auto flaw = flawOf(message); !flaw.empty()) {
+    nlohmann::json message;
+    if (const auto flaw = readMessage(line, message); !flaw.empty()) {
         return log_.write(fmt::format("a line from the server was dropped: {}", flaw));
     }
     // Only a message proves the server well: one that accepts and hangs up is not to be hammered.
