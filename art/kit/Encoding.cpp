@@ -206,7 +206,7 @@ std::string encodeZip(const Files& files) {
     zip_stat_t status{};
     require(zip_source_stat(buffer.get(), &status) == 0 && zip_source_open(buffer.get()) == 0, "read a zip back");
     std::string bytes(status.size, '\0');
-    zip_source_read(buffer.get(), bytes.data(), bytes.size());
+    require(zip_source_read(buffer.get(), bytes.data(), bytes.size()) == std::ssize(bytes), "read a zip back");
     zip_source_close(buffer.get());
     return bytes;
 }

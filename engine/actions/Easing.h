@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 /// Shapes the progress of an action: 0 maps to 0 and 1 to 1.
 struct Easing {
-    enum class Curve {
+    enum class Curve : std::uint8_t {
         linear,
         in,   ///< t to the power of `rate`.
         out,  ///< t to the power of 1 / `rate`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include <plist/plist.h>
 
@@ -11,16 +12,52 @@
 namespace engine {
 namespace {
 
-/// The library frees its tree by recursion, so a file is checked for depth before it gets there.
+constexpr int kMaxDepth = 64;
+
+/// Whether the text from a '<' to the next '>' is a tag that every XML reader ends there: no '<' inside, no quote
+/// left open, no CDATA and no declaration with an inner part.
+bool isPlainTag(std::string_view tag) {
+    if (tag.starts_with("![") || (tag.starts_with('!') && tag.find('[') != tag.npos)) return false;
+    char quote = 0;
+    for (const char c : tag) {
+        if (c == '<' && !quote) return false;
+        if (c == '"' || c == '\'') quote = quote == c ? 0 : quote ? quote : c;
+    }
+    return quote == 0;
+}
+
+/// How a plain tag changes the depth of containers. Nullopt for a closing tag that only nearly names one.
+std::optional<int> depthChange(std::string_view tag) {
+    const auto isContainer = [](std::string_view name) {
+        return name.starts_with("array") || name.starts_with("dict");
+    };
+    if (tag.starts_with('/')) {
+        const std::string_view name = tag.substr(1, tag.find_last_not_of(" \t\r\n"));
+        if (name == "array" || name == "dict") return -1;
+        return isContainer(name) ? std::nullopt : std::optional{0};
+    }
+    return isContainer(tag) && !tag.ends_with('/') ? 1 : 0;
+}
+
+/// The library frees its tree by recursion, so a file is checked for depth before it gets there. Whatever could be
+/// read in two ways is refused.
 bool isShallow(std::string_view xml) {
-    constexpr int kMaxDepth = 64;
     int depth = 0;
-    for (auto open = xml.find('<'); open != std::string_view::npos; open = xml.find('<', open + 1)) {
+    for (auto open = xml.find('<'); open != xml.npos; open = xml.find('<', open + 1)) {
         const std::string_view rest = xml.substr(open + 1);
-        if (rest.starts_with("/array") || rest.starts_with("/dict")) depth = std::max(0, depth - 1);
-        if (!rest.starts_with("array") && !rest.starts_with("dict")) continue;
-        const bool isEmptyElement = rest.substr(0, rest.find('>')).ends_with('/');
-        if (!isEmptyElement && ++depth > kMaxDepth) return false;
+        if (rest.starts_with("!--")) {
+            const auto end = rest.find("-->", 1);
+            if (end == rest.npos || end < 3) return false;
+            open += end + 3;
+            continue;
+        }
+        const auto close = rest.find('>');
+        if (close == rest.npos || !isPlainTag(rest.substr(0, close))) return false;
+        const auto change = depthChange(rest.substr(0, close));
+        if (!change) return false;
+        depth = std::max(0, depth + *change);
+        if (depth > kMaxDepth) return false;
+        open += close + 1;
     }
     return true;
 }

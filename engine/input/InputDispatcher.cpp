@@ -34,7 +34,7 @@ void InputDispatcher::beginTouch(Roots roots, Vec2 position) {
     if (const Node* field = textFocus(); field && !field->hits(position)) dismissText();
     touch_ = {position, position, position};
     for (const Entry& entry : listeners(roots, Input::touches)) {
-        const TouchListener& listener = *entry.listener->touch;
+        const TouchListener& listener = entry.touch();
         if (!entry.isLive() || !entry.node->isShown() || !covers(listener, position)) continue;
         if (listener.began && !listener.began(touch_)) continue;
         claims_.push_back(entry);
@@ -45,7 +45,7 @@ void InputDispatcher::beginTouch(Roots roots, Vec2 position) {
 void InputDispatcher::deliver(const std::vector<Entry>& claims,
                               std::function<void(const Touch&)> TouchListener::*phase) const {
     for (const Entry& claim : claims) {
-        const auto& handler = *claim.listener->touch.*phase;
+        const auto& handler = claim.touch().*phase;
         if (handler && claim.isLive()) handler(touch_);
     }
 }
@@ -70,15 +70,15 @@ std::vector<Handle<Node>> InputDispatcher::touchListeners(Roots roots) {
 
 Handle<Node> InputDispatcher::swallowerAt(Roots roots, Vec2 position) {
     for (const Entry& entry : listeners(roots, Input::touches)) {
-        if (isKnownToSwallow(*entry.listener->touch, position)) return entry.node;
+        if (isKnownToSwallow(entry.touch(), position)) return entry.node;
     }
     return {};
 }
 
 bool InputDispatcher::touchReaches(Roots roots, const Node& node, Vec2 position) {
     for (const Entry& entry : listeners(roots, Input::touches)) {
-        if (entry.node.get() == &node && covers(*entry.listener->touch, position)) return true;
-        if (isKnownToSwallow(*entry.listener->touch, position)) break;
+        if (entry.node.get() == &node && covers(entry.touch(), position)) return true;
+        if (isKnownToSwallow(entry.touch(), position)) break;
     }
     return false;
 }
@@ -115,8 +115,9 @@ void InputDispatcher::collect(Node& node, Input input, std::vector<Entry>& entri
     auto child = node.children_.rbegin();
     for (; child != node.children_.rend() && (*child)->z_ >= 0; ++child) collect(**child, input, entries);
     for (auto listener = node.listeners_.rbegin(); listener != node.listeners_.rend(); ++listener) {
-        const bool hears = input == Input::touches ? (*listener)->touch.has_value() : (*listener)->key != nullptr;
-        if (hears) entries.push_back({&node, *listener});
+        const Listener& heard = **listener;
+        if (input == Input::keys && heard.key) entries.push_back({&node, *listener});
+        if (input == Input::touches && heard.touch) entries.push_back({&node, *listener, &*heard.touch});
     }
     for (; child != node.children_.rend(); ++child) collect(**child, input, entries);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/scene/Node.h"
@@ -51,10 +52,14 @@ private:
         Handle<Node> node;
         std::shared_ptr<const Listener> listener;
 
+        /// Set in the entries collected for touches.
+        const TouchListener* touchListener = nullptr;
+
         bool isLive() const { return !listener->removed && node && node->isRunning(); }
+        const TouchListener& touch() const { return *touchListener; }
     };
 
-    enum class Input { touches, keys };
+    enum class Input : std::uint8_t { touches, keys };
 
     static std::vector<Entry> listeners(Roots roots, Input input);
     static void collect(Node& node, Input input, std::vector<Entry>& entries);

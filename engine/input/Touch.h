@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Geometry.h"
 
 namespace engine {
 
-enum class TouchPhase { began, moved, ended, cancelled };
+enum class TouchPhase : std::uint8_t { began, moved, ended, cancelled };
 
 /// Positions are in the design space.
 struct Touch {
@@ -27,6 +28,6 @@ struct TouchListener {
     std::function<bool(Vec2)> covers = {};
 };
 
-enum class Key { back, backspace, enter };
+enum class Key : std::uint8_t { back, backspace, enter };
 
 }  // namespace engine

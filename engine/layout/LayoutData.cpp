@@ -218,7 +218,7 @@ std::shared_ptr<Atlas> Atlas::load(const Files::Source& source) {
     return parse<Atlas>(source);
 }
 
-const std::string& pictureFile(const Atlas* atlas, const std::string& image) {
+std::string pictureFile(const Atlas* atlas, const std::string& image) {
     if (!atlas) return image;
     const auto found = atlas->files.find(image);
     return found == atlas->files.end() ? image : found->second;

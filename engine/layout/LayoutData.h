@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "engine/files/Files.h"
@@ -10,7 +11,19 @@
 
 namespace engine {
 
-enum class NodeType { node, sprite, button, label, color, progress, particles, clip, scroll, pages, textField };
+enum class NodeType : std::uint8_t {
+    node,
+    sprite,
+    button,
+    label,
+    color,
+    progress,
+    particles,
+    clip,
+    scroll,
+    pages,
+    textField
+};
 
 struct Tracks {
     Track<Vec2> position, scale;
@@ -79,6 +92,6 @@ struct Atlas {
 };
 
 /// The file for an image name. Without an atlas, or an entry in it, that is the name itself.
-const std::string& pictureFile(const Atlas* atlas, const std::string& image);
+std::string pictureFile(const Atlas* atlas, const std::string& image);
 
 }  // namespace engine

@@ -62,7 +62,8 @@ std::shared_ptr<Node> makeScrollView(const NodeData& data) {
 
 std::shared_ptr<Node> makeTextField(const TextData& text) {
     auto field = construct<TextField>(text.font, text.fontSize, text.placeholder);
-    if (text.maxLength > 0) field->setMaxLength(*text.maxLength);
+    if (const int length = text.maxLength.value_or(0); length > 0)
+        field->setMaxLength(static_cast<std::size_t>(length));
     return field;
 }
 

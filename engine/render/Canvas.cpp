@@ -1,6 +1,7 @@
 #include "engine/render/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "engine/render/Renderer.h"
@@ -30,7 +31,7 @@ PixelBox boxAround(std::span<const Vertex> vertices, PixelBox limit) {
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
     }
     const auto pixel = [](float edge, int least, int most) {
-        return static_cast<int>(std::max<float>(least, std::min<float>(most, edge)) + 0.5F);
+        return static_cast<int>(std::lround(std::max<float>(least, std::min<float>(most, edge))));
     };
     return {pixel(low.x, limit.left, limit.right), pixel(low.y, limit.top, limit.bottom),
             pixel(high.x, limit.left, limit.right), pixel(high.y, limit.top, limit.bottom)};
@@ -190,7 +191,7 @@ std::array<Vertex, 4> Canvas::cornersOf(const Rect& area, Vec2 uvFrom, Vec2 uvTo
 Color Canvas::shade(Color color, Blend blend) const {
     const Tint& tint = state_.tint;
     const float alpha = tint.a * color.a / 255;
-    const auto byte = [alpha](float value) { return static_cast<std::uint8_t>(value * alpha + 0.5F); };
+    const auto byte = [alpha](float value) { return static_cast<std::uint8_t>(std::lround(value * alpha)); };
     return {byte(color.r * tint.r), byte(color.g * tint.g), byte(color.b * tint.b),
             byte(blend == Blend::add ? 0 : 255)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,7 @@ struct MaskRule {
 
 struct DrawCommand {
     /// A mask is `beginStencil`, triangles, `beginContent`, triangles, `endMask`. Masks nest.
-    enum class Kind { triangles, beginStencil, beginContent, endMask };
+    enum class Kind : std::uint8_t { triangles, beginStencil, beginContent, endMask };
 
     Kind kind = Kind::triangles;
     PixelBox box;                      ///< Nothing outside it is touched.

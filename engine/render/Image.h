@@ -20,13 +20,19 @@ struct Image {
     std::vector<Color> pixels;
 
     static Image blank(PixelSize size) {
-        return {size, std::vector(static_cast<std::size_t>(size.width * size.height), Color{0, 0, 0, 0})};
+        return {size, std::vector(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
+                                  Color{0, 0, 0, 0})};
     }
 
     /// The bytes of one row.
     int pitch() const { return size.width * static_cast<int>(sizeof(Color)); }
-    Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
-    Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
+    Color& at(int x, int y) { return pixels[indexOf(x, y)]; }
+    Color at(int x, int y) const { return pixels[indexOf(x, y)]; }
+
+private:
+    std::size_t indexOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) + static_cast<std::size_t>(x);
+    }
 };
 
 /// What the first bytes of a picture file tell.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-enum class Align { left, center, right };
+enum class Align : std::uint8_t { left, center, right };
 
 /// UTF-8 text in a bitmap font (".fnt") or an outline font, anchored at its centre. Its size is the text's.
 class Label : public Node {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/widgets/Control.h"
 
 namespace engine {
 
-enum class Direction { vertical, horizontal };
+enum class Direction : std::uint8_t { vertical, horizontal };
 
 /// A window, anchored at its lower left corner, on content that can be dragged along one axis.
 class DragView : public Control {

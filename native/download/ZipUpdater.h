@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,7 +10,7 @@
 
 namespace native {
 
-enum class ZipOutcome {
+enum class ZipOutcome : std::uint8_t {
     success,
     noNewVersion,
     /// Also a stalled transfer, a file that the server does not have, and a zip that fails its signature check.

@@ -9,7 +9,13 @@
 namespace native {
 
 /// The event codes of the socket and the downloader.
-enum class MessageType { socket_open = 2, socket_message = 3, socket_error = 4, socket_close = 5, download = 6 };
+enum class MessageType : std::uint8_t {
+    socket_open = 2,
+    socket_message = 3,
+    socket_error = 4,
+    socket_close = 5,
+    download = 6
+};
 
 /// The connection to the game server. After an error or a close it reconnects by itself and reports `socket_open`
 /// again.

@@ -1,6 +1,7 @@
 #include "native/net/LineConnection.h"
 
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include <asio/connect.hpp>
@@ -77,7 +78,7 @@ public:
         ended_ = true;
         resolver_.cancel();
         std::error_code ignored;
-        socket().close(ignored);
+        std::ignore = socket().close(ignored);
     }
 
     std::vector<Event> takeEvents() { return std::exchange(events_, {}); }
@@ -101,8 +102,8 @@ private:
 
     void onConnected(const tcp::endpoint&) {
         std::error_code ignored;
-        socket().set_option(tcp::no_delay{true}, ignored);
-        socket().set_option(tcp::socket::keep_alive{true}, ignored);
+        std::ignore = socket().set_option(tcp::no_delay{true}, ignored);
+        std::ignore = socket().set_option(tcp::socket::keep_alive{true}, ignored);
         if (!secure_) return onOpen();
 
         if (!asAddress(host_)) SSL_set_tlsext_host_name(tls_.native_handle(), host_.c_str());

@@ -18,7 +18,7 @@ struct TlsOptions {
 class LineConnection {
 public:
     struct Event {
-        enum class Kind { opened, line, closed, failed };
+        enum class Kind : std::uint8_t { opened, line, closed, failed };
         Kind kind;
         /// The line, or why the connection failed.
         std::string text;

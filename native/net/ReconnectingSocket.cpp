@@ -21,7 +21,7 @@ void ReconnectingSocket::init(const std::string& host, std::uint16_t port) {
 }
 
 void ReconnectingSocket::sendTable(const nlohmann::json& message) {
-    if (state_ != State::open) return;
+    if (state_ != State::open || !connection_) return;
     const std::string line = toText(message);
     if (line.size() > kMaxLineBytes) return log_.write("a message to the server was dropped: it is too long");
     connection_->send(line);
@@ -62,8 +62,8 @@ void ReconnectingSocket::handle(const LineConnection::Event& event) {
 }
 
 void ReconnectingSocket::receive(const std::string& line) {
-    const auto message = fromText(line);
-    if (const auto flaw = flawOf(message); !flaw.empty()) {
+    nlohmann::json message;
+    if (const auto flaw = readMessage(line, message); !flaw.empty()) {
         return log_.write(fmt::format("a line from the server was dropped: {}", flaw));
     }
     // Only a message proves the server well: one that accepts and hangs up is not to be hammered.

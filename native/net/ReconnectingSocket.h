@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/LogSink.h"
@@ -26,7 +27,7 @@ public:
     void poll(engine::Seconds now);
 
 private:
-    enum class State { idle, waiting, connecting, open, dropped };
+    enum class State : std::uint8_t { idle, waiting, connecting, open, dropped };
 
     void connect();
     void handle(const LineConnection::Event& event);

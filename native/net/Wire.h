@@ -13,7 +13,7 @@ namespace native {
 inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 inline constexpr int kMaxNesting = 64;
 
-/// Why a parsed line is no message; empty when it is one.
-std::string_view flawOf(const nlohmann::json& line);
+/// Parses a line into `message`, and tells why it is no message; empty when it is one.
+std::string_view readMessage(std::string_view line, nlohmann::json& message);
 
 }  // namespace native

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -8,7 +9,7 @@
 
 namespace native {
 
-enum class GraphMethod { GET = 0, POST = 1, DELETE = 2 };
+enum class GraphMethod : std::uint8_t { GET = 0, POST = 1, DELETE = 2 };
 
 /// What the social network's agents have in common. A player who logged in stays so across runs.
 class SocialSession {

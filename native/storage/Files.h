@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@ namespace native {
 /// None when there is no such file or it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
-enum class Durability {
+enum class Durability : std::uint8_t {
     /// For what can be fetched again.
     cached,
     /// Waits until the bytes are on the disk.

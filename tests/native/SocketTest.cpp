@@ -100,7 +100,10 @@ TEST(Socket, CarriesMessagesUnchangedAndInOrder) {
     client.socket.sendTable(json::array({"too_early"}));
     ASSERT_TRUE(client.hears(1));
 
+    json deepest = json::array();
+    for (int level = 2; level < kMaxNesting; ++level) deepest = json::array({deepest});
     const std::vector<json> sent{
+        json::array({"deep", deepest}),
         json::array({"login", {{"coins", 9'007'199'254'740'993}, {"name", "line\nbreak ™"}, {"list", {1, {2.5}}}}}),
         json::array({"large", std::string(kMaxLineBytes - std::string_view{R"(["large",""])"}.size(), 'x')}),
         json::array({"bare"})};
@@ -119,6 +122,8 @@ TEST(Socket, DropsABadLineWithoutQuotingItAndGoesOn) {
         {R"({"hush":1})", "not a command"},
         {"[]", "not a command"},
         {R"([7,"hush"])", "not a command"},
+        {R"(["hush",)" + std::string(kMaxNesting, '[') + std::string(kMaxNesting + 1, ']'), "nested too deeply"},
+        {R"(["hush",)" + std::string(kMaxLineBytes - 10, '['), "nested too deeply"},
         {R"(["hush",)" + std::string(100'000, '[') + std::string(100'001, ']'), "nested too deeply"},
     };
     for (const auto& [line, reason] : cases) {

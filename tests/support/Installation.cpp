@@ -18,8 +18,10 @@ void unpackIfChanged(const std::string& zip, const fs::path& target) {
     const fs::path record = target / ".version";
     if (!version || version == native::readFile(record)) return;
 
+    const auto bytes = native::readFile(resourceFolder() / (zip + ".zip"));
+    if (!bytes) throw Failure(zip + ".zip is missing beside its version file");
     fs::remove_all(target);
-    native::unzip(native::readFile(resourceFolder() / (zip + ".zip")).value(), target, {});
+    native::unzip(*bytes, target, {});
     native::writeAtomically(record, *version, native::Durability::cached);
 }
 

@@ -15,6 +15,7 @@ namespace valtoria {
 Process::Process(std::vector<std::string> arguments) {
     const std::string program = installation::folder() / "bin" / arguments.front();
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

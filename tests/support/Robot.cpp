@@ -150,7 +150,9 @@ std::string Robot::mismatch() const {
     const auto control = PlayScene::runningControl();
     if (!control) return {};
     if (const auto tournament = control.as<TournamentControl>()) {
-        const auto& record = server::tournamentOf(game_.server.core().server(), *control->tournament_id);
+        const std::optional<std::int64_t> id = control->tournament_id;
+        if (!id) return "a tournament machine without a tournament";
+        const auto& record = server::tournamentOf(game_.server.core().server(), *id);
         const server::Entrant* entrant = record.find(ledger.account);
         const int stars = entrant ? entrant->stars : 0;
         if (tournament->tournament_stars != stars)

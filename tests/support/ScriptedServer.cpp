@@ -122,7 +122,7 @@ void ScriptedServer::drop() {
 }
 
 void ScriptedServer::close() {
-    core_.disconnect(*std::exchange(connection_, std::nullopt));
+    if (const auto closing = std::exchange(connection_, std::nullopt)) core_.disconnect(*closing);
     for (auto& [command, script] : rules_) script.held.clear();
     underWay_.push_back({MessageType::socket_close});
     untilNextTry_ = kRetryInterval;
@@ -138,7 +138,10 @@ void ScriptedServer::hangUp() {
 void ScriptedServer::poll(engine::Seconds elapsed) {
     clock_.advance(elapsed);
     accept(core_.tick(time()));
-    if (untilNextTry_ && (*untilNextTry_ -= elapsed).count() <= 0) tryToConnect();
+    if (untilNextTry_) {
+        *untilNextTry_ -= elapsed;
+        if (untilNextTry_->count() <= 0) tryToConnect();
+    }
 
     // What the game sends meanwhile is answered on the next frame.
     for (auto due = underWay_.size(); due > 0 && !underWay_.empty(); --due) {

@@ -10,7 +10,7 @@
 namespace valtoria {
 
 namespace themeId {
-enum : int {
+enum : int {  // NOLINT(performance-enum-size): theme ids are ints wherever they go
     Dragon,
     Magic,
     Oldemark,

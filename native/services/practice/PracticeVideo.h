@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Time.h"
 #include "native/services/VideoPlugin.h"
 
@@ -21,7 +23,7 @@ public:
     void show() override;
 
 private:
-    enum class State { empty, loading, ready, playing };
+    enum class State : std::uint8_t { empty, loading, ready, playing };
 
     Backstage& backstage_;
     ServiceCallback listener_;

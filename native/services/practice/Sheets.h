@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -8,7 +9,7 @@
 namespace native {
 
 struct Question {
-    enum class Service { store, social };
+    enum class Service : std::uint8_t { store, social };
 
     Service service;
     std::string headline;

@@ -49,5 +49,36 @@ TEST(PropertyList, RefusesWhatIsNone) {
     }
 }
 
+/// `levels` containers inside the root, each opened by `open` and closed by "</array>".
+std::string nested(int levels, std::string_view open) {
+    std::string text = "<key>a</key>";
+    for (int level = 0; level < levels; ++level) text += open;
+    for (int level = 0; level < levels; ++level) text += "</array>";
+    return plist(text);
+}
+
+TEST(PropertyList, RefusesNestingBeyondItsLimitHoweverItIsDressed) {
+    const std::string_view disguises[] = {
+        "<array>",
+        "<array><!--</array>-->",
+        "<array><!--></array>-->",
+        "<?note </array> ?><array>",
+        R"(<!DOCTYPE x [<!ENTITY e "</array>">]><array>)",
+        R"(<array note="/>">)",
+        "<array><![CDATA[</array>]]>",
+        "<array></arrays>",
+    };
+    for (const std::string_view open : disguises) {
+        SCOPED_TRACE(open);
+        EXPECT_FALSE(PropertyList::parse(nested(1'000'000, open)));
+    }
+
+    const std::string header = R"(<?xml version="1.0" encoding="UTF-8"?>
+        <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+        <!-- A comment may say </dict> and <array>. -->)";
+    EXPECT_TRUE(PropertyList::parse(header + nested(63, "<array>")));
+    EXPECT_FALSE(PropertyList::parse(header + nested(64, "<array>")));
+}
+
 }  // namespace
 }  // namespace engine
