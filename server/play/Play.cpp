@@ -156,7 +156,8 @@ void Play::commit(Session& session, const Result& result) {
     server_.notify(&Feature::onCommit, session, result);
 
     Script& script = server_.script();
-    if (result.scripted) script.results.pop_front();
+    // A test may have dropped what it had queued.
+    if (result.scripted && !script.results.empty()) script.results.pop_front();
     for (const std::string& feature : result.features) ++script.played[result.seat.machine][feature];
 }
 

@@ -1,6 +1,8 @@
 #include "tests/soak/Hostile.h"
 
+#include "server/Server.h"
 #include "src/Controllers/play/ThemeControl.h"
+#include "src/Controllers/tournament/TournamentControl.h"
 #include "src/Model/Theme.h"
 #include "src/UI/common/ExitDialog.h"
 #include "src/UI/lobby/LobbyScene.h"
@@ -11,6 +13,8 @@ namespace valtoria {
 namespace {
 
 constexpr std::size_t kMessagesKept = 8;
+/// More than there are dialogs one above the other.
+constexpr int kMostBacks = 10;
 constexpr std::string_view kEscape = "../../../escaped";
 
 Json oddValue(Random& random) {
@@ -41,6 +45,19 @@ Json oddValue(Random& random) {
                                      Json::array({Json::array()}),
                                      Json::array({-1, 99})});
     return random.pick(values);
+}
+
+/// A file whose name begins as the spoiled names end, in a folder that holds `dataFolder`, if there is one. Whatever
+/// was appended to the name, such as an extension, it was written where the server's text led.
+std::optional<std::filesystem::path> findEscaped(const std::filesystem::path& dataFolder) {
+    const auto name = std::filesystem::path(kEscape).filename().string();
+    for (auto folder = dataFolder; folder != folder.root_path(); folder = folder.parent_path()) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.parent_path(), error)) {
+            if (entry.path().filename().string().starts_with(name)) return entry.path();
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -75,8 +92,8 @@ void Hostile::run(int mutations) {
     }
     // Spoiled names ask for art that does not exist.
     game_.takeMissing();
-    for (auto folder = game_.dataFolder(); folder != folder.root_path(); folder = folder.parent_path()) {
-        if (exists(folder.parent_path() / "escaped")) report_.faults.emplace_back("a file left the data folder");
+    if (const auto escaped = findEscaped(game_.dataFolder())) {
+        report_.faults.push_back(fmt::format("a file left the data folder: {}", escaped->string()));
     }
 }
 
@@ -115,13 +132,21 @@ void Hostile::replayOldMessage() {
 
 void Hostile::actAtRandom() {
     const auto control = PlayScene::runningControl();
+    server::Core& core = game_.server.core();
+    const bool inOwnMachine = control && control->theme->themeid == themeId_ && !control.as<TournamentControl>();
+    // What was forced for this machine cannot be rolled in another one, nor in a tournament.
+    if (!inOwnMachine && core.queuedResults() > 0) core.server().script().results.clear();
     if (random_.chance(0.003)) return game_.back();
     if (random_.chance(0.002)) return game_.skipTime(std::chrono::hours(random_.between(1, 30)));
     if (!control && kovi::scene().as<LobbyScene>() && random_.chance(0.02)) return create<PlayScene>(themeId_)->run();
     if (control && game_.canTap("spin") && random_.chance(0.9)) {
-        server::Core& core = game_.server.core();
-        if (core.queuedResults() == 0 && control->theme->themeid == themeId_) {
-            core.forceFeature(random_.pick(core.features(themeId_)));
+        if (inOwnMachine && core.queuedResults() == 0) {
+            // As the soak does: on every line, and the progressive jackpot at the top bet only.
+            const std::string feature = random_.pick(core.features(themeId_));
+            const bool allLines = control->payline == std::ssize(control->theme->lines);
+            if (allLines && (feature != "jackpot" || control->lineBet() == control->unlockBets.back())) {
+                core.forceFeature(feature);
+            }
         }
         return game_.tap("spin");
     }
@@ -144,7 +169,12 @@ void Hostile::recover() {
         game_.server.restore();
     }
     game_.advance(3s);
-    while (game_.shows("sheet") || game_.shows<ExitDialog>()) game_.back();
+    for (int backs = 0; game_.shows("sheet") || game_.shows<ExitDialog>(); ++backs) {
+        if (backs == kMostBacks) throw Failure("the back key closes nothing (" + game_.summary() + ")");
+        game_.back();
+        // A closing dialog is still shown for a moment, and a press meanwhile would open the quit prompt again.
+        game_.advance(0.5s);
+    }
     game_.enterLobby();
     create<PlayScene>(themeId_)->run();
     game_.advance(3s);
