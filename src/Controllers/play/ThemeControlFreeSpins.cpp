@@ -132,7 +132,8 @@ void ThemeControl::payFreeWin() {
 
 void ThemeControl::showGiftFreeSpinDialog() {
     if (!gift_freespin_) return handleDialogCallback();
-    const FreeSpinGift gift = *std::exchange(gift_freespin_, std::nullopt);
+    const FreeSpinGift gift = *gift_freespin_;
+    gift_freespin_.reset();
     const auto accept = [this, gift] {
         cleanCacheSpins();
         enableButtons(false);
@@ -150,9 +151,9 @@ void ThemeControl::showGiftFreeSpinDialog() {
 void ThemeControl::showLevelup() {
     if (levelup_.empty()) return handleDialogCallback();
     enableAuto(false);
-    LevelUpRecord record = std::move(levelup_.front());
+    const LevelUpRecord record = levelup_.front();
     levelup_.pop_front();
-    presentLevelUp(std::move(record), this, bound(*this, [this] { showLevelup(); }));
+    presentLevelUp(record, this, bound(*this, [this] { showLevelup(); }));
 }
 
 void ThemeControl::pushEventIntoStack(Callback step) {
