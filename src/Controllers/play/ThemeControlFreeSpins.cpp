@@ -95,8 +95,9 @@ void ThemeControl::collectFreeSpin() {
     isCollecting_ = true;
     if (gift_freespin_) dialogCallbackStack_.emplace_back([this] { showGiftFreeSpinDialog(); });
     dialogCallbackStack_.emplace_back([this] { payFreeWin(); });
-    if (const auto tier = freeSpinWinType(*freewin, totalBet())) {
-        dialogCallbackStack_.emplace_back([this, tier, total = *freewin] {
+    const Coins won = freewin.value_or(0);
+    if (const auto tier = freeSpinWinType(won, totalBet())) {
+        dialogCallbackStack_.emplace_back([this, tier, total = won] {
             create<SuperBigwinDialog>(total, *tier, bound(*this, [this] { handleDialogCallback(); }))->show();
         });
     }
