@@ -1,12 +1,7 @@
 #include "bench/Measures.h"
-#include "native/DesktopPlatform.h"
-#include "src/Common/Config.h"
-#include "src/Controllers/login/LoginControl.h"
-#include "src/Include.h"
-#include "src/UI/lobby/LobbyScene.h"
-#include "src/UI/login/FacebookLoginScene.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Installation.h"
+#include "tests/support/LiveGame.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
 
@@ -36,32 +31,13 @@ Milliseconds startTime() {
 }
 
 void runUntilLobby(const std::filesystem::path& dataFolder, int gamePort, int httpPort) {
-    const Config config{.cachedir = "cache",
-                        .target = native::Target::android,
-                        .gamePort = static_cast<std::uint16_t>(gamePort),
-                        .resourceServer = fmt::format("http://127.0.0.1:{}/slots_game_0001/Resources/", httpPort)};
-    Include machine;
-    native::DesktopPlatform desktop(
-        {.dataFolder = dataFolder, .target = config.target, .resourceServer = config.resourceServer}, machine.log);
-    App app(machine.outside(), desktop.platform(), config);
-    const App::Scope scope(app);
-    app.start(installation::folder());
-
-    const auto runUntil = [&](const std::function<bool()>& done) {
-        while (!done()) {
-            app.update(machine.window.waitForFrame());
-            director().draw();
-            director().endFrame();
-        }
-    };
-    runUntil([] { return kovi::scene().as<FacebookLoginScene>() || kovi::scene().as<LobbyScene>(); });
-    if (kovi::scene().as<FacebookLoginScene>()) LoginControl::getInstance().login({.relogin_with_local_user = true});
-    runUntil([] { return static_cast<bool>(director().runningScene().as<LobbyScene>()); });
+    LiveGame game(dataFolder, gamePort, httpPort);
+    game.enterLobby();
     std::puts("lobby");
     std::fflush(stdout);
 
     // Time for the remaining downloads and writes.
-    runUntil([end = director().now() + 1s] { return director().now() > end; });
+    game.runUntil([end = director().now() + 1s] { return director().now() > end; });
     std::puts("done");
     std::fflush(stdout);
 }

@@ -34,7 +34,7 @@ int simulate(const server::Catalog& catalog, const Arguments& arguments) {
     bool inRange = true;
     for (const server::Machine& machine : catalog.machines()) {
         if (machine.id != arguments.machine.value_or(machine.id)) continue;
-        const server::Simulation simulation{machine, *arguments.simulate, arguments.seed.value_or(1)};
+        const server::Simulation simulation{machine, arguments.simulate.value_or(0), arguments.seed.value_or(1)};
         fmt::print("{}", simulation.report());
         inRange = inRange && simulation.faults().empty();
     }

@@ -54,7 +54,7 @@ public:
 
     /// Names a waiting gift of free spins, which the client offers after the next run.
     void onEntry(Session& session, Json& reply) override {
-        if (session.seat->inTournament() || allowance(session) == 0) return;
+        if (!session.seat || session.seat->inTournament() || allowance(session) == 0) return;
         for (const Gift& gift : store().read<Inbox>(session.account).gifts) {
             if (!isWaiting(gift, kFreeSpin)) continue;
             reply["gift_freespin"] = {{"giftid", gift.id}, {"free_spins", gift.count}};

@@ -46,6 +46,7 @@ public:
     }
 
     void onEntry(Session& session, Json& reply) override {
+        if (!session.seat) return;
         Seat& seat = *session.seat;
         const Machine& machine = *server().catalog().find(seat.machine);
         if (!machine.lobby.jackpot || seat.inTournament()) return;
@@ -56,7 +57,7 @@ public:
     }
 
     bool onBatch(Session& session, Json& reply) override {
-        if (session.seat->jackpotBet > 0) reply["jackpot_total_coins"] = totalOf(session.seat->machine);
+        if (session.seat && session.seat->jackpotBet > 0) reply["jackpot_total_coins"] = totalOf(session.seat->machine);
         return true;
     }
 

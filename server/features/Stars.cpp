@@ -40,9 +40,10 @@ public:
     }
 
     void onEntry(Session& session, Json& reply) override {
-        const Machine& machine = *server().catalog().find(session.seat->machine);
-        reply["super_stars"] = {{"max_win", biggestWin(session, machine.id)},
-                                {"theme_super_stars", thresholdsOf(machine)}};
+        const Machine* machine = session.seat ? server().catalog().find(session.seat->machine) : nullptr;
+        if (!machine) return;
+        reply["super_stars"] = {{"max_win", biggestWin(session, machine->id)},
+                                {"theme_super_stars", thresholdsOf(*machine)}};
     }
 
     void onRoll(const Session& session, Roll& roll) override {

@@ -76,7 +76,7 @@ public:
     }
 
     bool onBatch(Session& session, Json& reply) override {
-        if (!session.seat->inTournament() || playedBy(session)) return true;
+        if (!session.seat || !session.seat->inTournament() || playedBy(session)) return true;
         reply["tournament_finished"] = 1;
         return false;
     }

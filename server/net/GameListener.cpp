@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <map>
+#include <tuple>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -61,7 +62,8 @@ private:
     void accept() {
         acceptor_.async_accept([this](std::error_code error, tcp::socket socket) {
             if (!error && clients_.size() < kMaxConnections) {
-                socket.set_option(tcp::no_delay{true}, error);
+                // Without it the replies only come later.
+                std::ignore = socket.set_option(tcp::no_delay{true}, error);
                 const ConnectionId id = core_.connect();
                 read(clients_[id] = std::make_shared<Client>(id, std::move(socket)));
             }
@@ -114,7 +116,7 @@ private:
 
     void drop(Client& client) {
         std::error_code ignored;
-        client.socket.close(ignored);
+        std::ignore = client.socket.close(ignored);
         client.closing = true;
         core_.disconnect(client.id);
         clients_.erase(client.id);

@@ -16,6 +16,12 @@ bool isExtra(std::string_view feature) {
     return feature == kDoubleExperience || feature == kJackpot;
 }
 
+/// Only a player at a machine has a batch rolled.
+const Seat& seatOf(const Session& session) {
+    if (!session.seat) throw std::logic_error{"a batch for a player at no machine"};
+    return *session.seat;
+}
+
 }  // namespace
 
 BatchRoller::BatchRoller(Server& server, const Session& session, const Machine& machine, const Wager& wager)
@@ -24,7 +30,7 @@ BatchRoller::BatchRoller(Server& server, const Session& session, const Machine& 
       machine_{machine},
       wager_{wager},
       account_{server.store().read<Account>(session.account)},
-      state_{server.store().read<MachineState>(session.account, session.seat->stateKey())},
+      state_{server.store().read<MachineState>(session.account, seatOf(session).stateKey())},
       doubleExperience_{server.store().read<PlayState>(session.account).doubleExperience} {}
 
 std::vector<Result> BatchRoller::roll(int count) && {
@@ -39,7 +45,7 @@ bool BatchRoller::rollNext() {
     const ScriptedResult* script = dueScript();
     const Spin spin = spinFor(script);
     Result result{.index = server_.nextId("spin"),
-                  .seat = *session_.seat,
+                  .seat = seatOf(session_),
                   .message = toResult(spin),
                   .totalBet = spin.totalBet(),
                   .free = spin.free,

@@ -57,6 +57,7 @@ Json Play::grantInPlay(Session& session, int giftSpins) {
 }
 
 void Play::resumeFreeSpins(const Session& session, int giftSpins, Json& reply) {
+    if (!session.seat) return;
     const Seat& seat = *session.seat;
     const Machine& machine = machineOf(seat);
     auto& state = store_.edit<MachineState>(session.account, seat.stateKey());
@@ -78,7 +79,7 @@ void Play::onBatchSpin(Session& session, const Json& data) {
     Json reply{{"list", Json::array()}};
     const std::optional<Wager> wager = acceptWager(session, data);
     const auto allows = [&](const auto& feature) { return feature->onBatch(session, reply); };
-    if (wager && std::ranges::all_of(server_.features(), allows)) {
+    if (wager && session.seat && std::ranges::all_of(server_.features(), allows)) {
         const auto count =
             std::clamp<std::int64_t>(findInteger(data, "count").value_or(1), 1, server_.options().batchSize);
         auto& batch = store_.edit<Batch>(session.account);
@@ -156,7 +157,8 @@ void Play::commit(Session& session, const Result& result) {
     server_.notify(&Feature::onCommit, session, result);
 
     Script& script = server_.script();
-    if (result.scripted) script.results.pop_front();
+    // A test may have dropped what it had queued.
+    if (result.scripted && !script.results.empty()) script.results.pop_front();
     for (const std::string& feature : result.features) ++script.played[result.seat.machine][feature];
 }
 

@@ -138,7 +138,7 @@ void User::refreshVip(const VipRecord& record) {
     vip_level = clampVipLevel(record.vip_level.value_or(vip_level));
     vip_points = record.vip_points.value_or(vip_points);
     vip_points_delta = record.vip_points_delta;
-    if (header && vip_points_delta > 0) header->showVipDelta(*vip_points_delta);
+    if (header && vip_points_delta && *vip_points_delta > 0) header->showVipDelta(*vip_points_delta);
 }
 
 void User::appendMaxbet(Coins bet) {

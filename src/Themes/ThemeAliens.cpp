@@ -171,7 +171,7 @@ private:
     // Airships
 
     void theme_farm_ship_reel(SpinResult& spin) {
-        std::vector<int> reels = *spin.take(kShipReels);
+        std::vector<int> reels = spin.take(kShipReels).value_or(std::vector<int>{});
         std::erase_if(reels, [this](int index) { return index < 0 || index >= col; });
         if (reels.empty()) return ctl->handleResult();
 

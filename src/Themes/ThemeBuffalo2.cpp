@@ -98,7 +98,9 @@ private:
 
     void respin(SpinResult& spin) {
         addAllExtraItemToAnimateNode();
-        Board next = *spin.take(spin.find(kFirstRespin) ? kFirstRespin : kLastRespin);
+        auto taken = spin.take(spin.find(kFirstRespin) ? kFirstRespin : kLastRespin);
+        if (!taken) return ctl->handleResult();
+        Board next = std::move(*taken);
         // Before the reels: with none left to spin, the sequence may end within `run`, and the tune with it.
         respins_.restartSound();
         respins_.run(std::move(next), std::bind_front(&ThemeBuffalo2::markReel, this), [this] {

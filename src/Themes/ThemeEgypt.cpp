@@ -110,7 +110,9 @@ public:
     }
 
     void runWildAction(Node&, int reel, int cellRow) override {
-        const auto badge = playSymbolShow(*this, kRules.wild, reel, cellRow)->node->child<Sprite>("01x2");
+        const auto show = playSymbolShow(*this, kRules.wild, reel, cellRow);
+        if (!show) return;
+        const auto badge = show->node->child<Sprite>("01x2");
         const bool multiplies = reel == kMultiplyingReel && multiple_.contains(cellRow);
         badge->setVisible(multiplies);
         if (multiplies) badge->setPicture(getPic(fmt::format("wild/01x{}.png", multiple_.at(cellRow))));
@@ -134,8 +136,10 @@ private:
     }
 
     void theme_egypt_respin(SpinResult& spin) {
+        auto respins = spin.take(kRespin);
+        if (!respins) return ctl->handleResult();
         addNimboAnimation(animateNode(), "respinTip.csb", {getWidth() / 2, getHeight() / 2}, 70, {.keep = true});
-        after(kTipTime, [this, columns = *spin.take(kRespin)] {
+        after(kTipTime, [this, columns = std::move(*respins)] {
             for (const auto& [number, column] : columns) respinReel(number, column);
             genSpecials();
         });
@@ -150,7 +154,9 @@ private:
     }
 
     void theme_egypt_wild_multiple(SpinResult& spin) {
-        multiple_ = *spin.take(kWildMultiple);
+        const auto multiple = spin.take(kWildMultiple);
+        if (!multiple) return ctl->handleResult();
+        multiple_ = *multiple;
         for (const auto& [cellRow, multiple] : multiple_) runWildAction(animateNode(), kMultiplyingReel, cellRow);
         after(110_frames, [this] { ctl->handleResult(); });
     }

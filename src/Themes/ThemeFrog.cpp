@@ -75,7 +75,8 @@ public:
     }
 
     void runWildAction(Node& parent, int reel, int cellRow) override {
-        const Seconds time = playSymbolShow(*this, kRules.wild, reel, cellRow)->duration;
+        const auto show = playSymbolShow(*this, kRules.wild, reel, cellRow);
+        const Seconds time = show ? show->duration : Seconds{};
         addExtraUpItem(reel, cellRow + 1, time);
         int below = cellRow - 1;
         for (; board().at(reel, below) == kWild; --below) addExtraItem(parent, reel, below, time);

@@ -77,7 +77,8 @@ public:
 private:
     Seconds playSheet(const std::string& sheet, int pictures, int reel, int cellRow) {
         director().textures().addSheet(getPic(sheet + ".plist"));  // it may still be loading in the background
-        return playSymbolShow(*this, {FrameSet{"#" + sheet + "_{}.png", pictures}}, reel, cellRow)->duration;
+        const auto show = playSymbolShow(*this, {FrameSet{"#" + sheet + "_{}.png", pictures}}, reel, cellRow);
+        return show ? show->duration : Seconds{};
     }
 
     /// Null for a cell whose last key was not the wild.

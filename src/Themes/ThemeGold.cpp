@@ -105,7 +105,7 @@ private:
     }
 
     void symbol_update_to_wild(SpinResult& spin) {
-        const std::vector<TurnedCell> cells = *spin.take(kTurnedCells);
+        const std::vector<TurnedCell> cells = spin.take(kTurnedCells).value_or(std::vector<TurnedCell>{});
         Seconds wait{};
         for (const CellRef cell : cells) {
             if (!board().at(cell.reel, cell.row).isNone()) wait = changeToWild(cell);

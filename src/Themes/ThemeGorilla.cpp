@@ -159,7 +159,7 @@ private:
     void handleThemeGorillaWild(SpinResult& spin) {
         wildList_.clear();
         const auto cells = spin.take(kWildList);
-        for (const CellRef cell : *cells) {
+        for (const CellRef cell : cells.value_or(std::vector<HeldCell>{})) {
             if (cell.reel >= 1 && cell.reel <= col && cell.row >= 1 && cell.row <= row) wildList_.insert(cell);
             log::d("held wild at reel", cell.reel, "row", cell.row);
         }

@@ -125,7 +125,8 @@ private:
         nextSpinInterval = 4s;
         const Vec2 corner{-76.5, -(sizeOf(kStencil).height + 1) / 2};
         const SymbolShow transition{clipped("wild_expanding/zhuanchang.csb", kTransitionFrames, kStencil, corner)};
-        const Seconds growing = playSymbolShow(*this, transition, reel, kMiddleRow)->duration;
+        const auto show = playSymbolShow(*this, transition, reel, kMiddleRow);
+        const Seconds growing = show ? show->duration : Seconds{};
         playMusic("w2", Play::once);
         // On the cell, so that it outlasts the player's stop, but not the next spin.
         cellAt(reel, kMiddleRow).after(growing, [this, reel] {

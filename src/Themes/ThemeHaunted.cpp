@@ -118,7 +118,9 @@ protected:
 
 private:
     void handleFreeSpinGame(SpinResult& spin) {
-        const auto showGame = [this, freeNum = spin.take(kFreeSpinGame)->value] {
+        const auto game = spin.take(kFreeSpinGame);
+        if (!game) return ctl->handleResult();
+        const auto showGame = [this, freeNum = game->value] {
             create<HauntedFreeGame>(*this, freeNum, [this] { ctl->handleResult(); })->show();
         };
         afterScatterWin(showGame, 0.2s);

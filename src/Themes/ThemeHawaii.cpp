@@ -79,12 +79,13 @@ public:
 
     std::optional<Seconds> animateItem(Symbol, int reel, int cellRow, bool trigger) override {
         const auto show = playSymbolShow(*this, trigger ? kRules.scatterWin : kRules.scatterNotify, reel, cellRow);
+        if (!show) return std::nullopt;
         show->node->setPosition(getCellPos(cellRow, reel) + kScatterShowOffset);
         return show->duration;
     }
 
     void runWildAction(Node&, int reel, int) override {
-        playSymbolShow(*this, kRules.wild, reel, 1)->node->setPosition(middleOf(reel));
+        if (const auto show = playSymbolShow(*this, kRules.wild, reel, 1)) show->node->setPosition(middleOf(reel));
     }
 
 protected:
@@ -174,7 +175,9 @@ private:
     }
 
     void theme_win_multiple(SpinResult& spin) {
-        const std::string animation = fmt::format("out_{}", *spin.take(kWinMultiple));
+        const auto multiple = spin.take(kWinMultiple);
+        if (!multiple) return ctl->handleResult();
+        const std::string animation = fmt::format("out_{}", *multiple);
         addSpinAnimation(*spinLayer, "multiple/skeleton", spinLayer->toLocal(kDesignCenter), animation,
                          {.z = kShowZ, .done = [this] { ctl->handleResult(); }})
             ->setName("multiple");

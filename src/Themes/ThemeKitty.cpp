@@ -172,7 +172,7 @@ private:
     static Symbol sometimesBow(Symbol key) { return key == 1 && director().random().between(1, 8) == 1 ? kBow : key; }
 
     void handleFreeSpinGame(SpinResult& spin) {
-        BonusGameRecord game = *spin.take(kGemGame);
+        BonusGameRecord game = spin.take(kGemGame).value_or(BonusGameRecord{});
         game.count = kPicks;
         const auto play = [this, game] {
             if (std::ssize(game.items) < kPicks) return ctl->handleResult();

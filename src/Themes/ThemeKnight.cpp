@@ -106,7 +106,9 @@ private:
 
     /// The specials record stays as it is: a cell that turns wild is not animated as one.
     void handleThemeKnightChanger(SpinResult& spin) {
-        const Symbol key = *spin.take(kChangesInto);
+        const auto changesInto = spin.take(kChangesInto);
+        if (!changesInto) return ctl->handleResult();
+        const Symbol key = *changesInto;
         Seconds change{};
         for (int reel = 1; reel <= col; ++reel) {
             for (int cellRow = 1; cellRow <= row; ++cellRow) {
@@ -121,7 +123,8 @@ private:
     Seconds runChangerAction(int reel, int cellRow, Symbol key) {
         playMusic("c1");
         paintCell(cellAt(reel, cellRow), key);
-        return playSymbolShow(*this, kChange, reel, cellRow)->duration;
+        const auto show = playSymbolShow(*this, kChange, reel, cellRow);
+        return show ? show->duration : Seconds{};
     }
 };
 

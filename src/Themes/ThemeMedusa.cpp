@@ -116,6 +116,7 @@ public:
     std::optional<Seconds> animateItem(Symbol kind, int reel, int cellRow, bool trigger) override {
         if (!trigger) return KitTheme::animateItem(kind, reel, cellRow, false);
         const auto show = playSymbolShow(*this, kind == kBonus ? rules().bonusWin : rules().scatterWin, reel, cellRow);
+        if (!show) return std::nullopt;
         const Seconds time = show->duration - kPictureTime;
         show->node->runAction(act::sequence({act::delay(time), act::removeSelf()}));
         return time;

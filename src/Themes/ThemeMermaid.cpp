@@ -109,6 +109,7 @@ public:
 
     std::optional<Seconds> animateItem(Symbol, int reel, int cellRow, bool trigger) override {
         const auto show = playSymbolShow(*this, trigger ? kRules.scatterWin : kRules.scatterNotify, reel, cellRow);
+        if (!show) return std::nullopt;
         show->node->setZOrder(5 - cellRow);
         return show->duration;
     }

@@ -44,7 +44,8 @@ public:
     std::optional<Seconds> animateItem(Symbol, int reel, int cellRow, bool trigger) override {
         if (trigger) nextSpinInterval = kPauseAfterShow;
         const WildFrames& frames = cellAt(reel, cellRow).key == kSecondWild ? kVildFrames : kWildFrames;
-        return playSymbolShow(*this, {trigger ? frames.win : frames.notify}, reel, cellRow)->duration;
+        const auto show = playSymbolShow(*this, {trigger ? frames.win : frames.notify}, reel, cellRow);
+        return show ? std::optional(show->duration) : std::nullopt;
     }
 
     void runWildAction(Node&, int reel, int cellRow) override { animateItem(kWild, reel, cellRow, true); }

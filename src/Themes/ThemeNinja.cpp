@@ -115,6 +115,7 @@ private:
     Seconds playShow(const SymbolShow& show, int reel, int cellRow, int order = 0) {
         choosePictures(reel);
         const auto running = playSymbolShow(*this, show, reel, cellRow);
+        if (!running) return Seconds{};
         running->node->setZOrder(order);
         return running->duration;
     }

@@ -150,7 +150,7 @@ private:
     }
 
     void handleFreeSpinGame(SpinResult& spin) {
-        afterScatterWin([this, value = spin.take(kFreeSpinGame)->value] {
+        afterScatterWin([this, value = spin.take(kFreeSpinGame).value_or(StartGameValue{}).value] {
             const auto found = std::ranges::find(kWheelValues, value);
             if (found == kWheelValues.end()) return ctl->handleResult();
             const int position = static_cast<int>(found - kWheelValues.begin()) + 1;

@@ -80,7 +80,9 @@ private:
     }
 
     void theme_free_spin_game(SpinResult& spin) {
-        ScatterPrizes prizes = *spin.take(kFreeSpinGame);
+        auto taken = spin.take(kFreeSpinGame);
+        if (!taken) return ctl->handleResult();
+        ScatterPrizes prizes = std::move(*taken);
         multiple_ = static_cast<int>(std::min<std::int64_t>(prizes.chosen.value, kLargestCount));
         ScatterSelect(kTapGame, std::move(prizes));
     }

@@ -29,7 +29,11 @@ public:
         }
         horseNode_ = add(create<Node>());
         horseNode_->setName("horses");
-        while (promised_ < std::min(horses, kPlaces)) addHorse(*getHorseTarget(), false);
+        while (promised_ < std::min(horses, kPlaces)) {
+            const auto place = getHorseTarget();
+            if (!place) break;
+            addHorse(*place, false);
+        }
     }
 
     /// Gives the time until the horse stands; none flies when the board is full.

@@ -116,8 +116,10 @@ private:
     }
 
     void theme_vikings_win_multiple(SpinResult& spin) {
+        const auto multiple = spin.take(kMultiple);
+        if (!multiple) return ctl->handleResult();
         const auto cup = addScreenLayout("winShow/cup.csb", 6);
-        cup->child<Sprite>("02")->setPicture(getPic(fmt::format("winShow/{:02}.png", *spin.take(kMultiple))));
+        cup->child<Sprite>("02")->setPicture(getPic(fmt::format("winShow/{:02}.png", *multiple)));
         for (const char* name : kCupParticles) cup->child(name)->setVisible(false);
         cup->play(kCupFrames, kCupSpeed)->onEvent([cup](const std::string&) {
             for (const char* name : kCupParticles) {

@@ -51,7 +51,9 @@ constexpr double kLaneHeight = 5;
 
 double laneOffset(int n) {
     const int lane = (n - 1) / 3 % kLanes;
-    return (lane + 1) / 2 * (lane % 2 == 0 ? -kLaneHeight : kLaneHeight);
+    // Lanes alternate below and above the middle, moving out by one every other lane.
+    const int distance = (lane + 1) / 2;
+    return distance * (lane % 2 == 0 ? -kLaneHeight : kLaneHeight);
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ private:
     void mutate(Json& data);
     void replayOldMessage();
     void actAtRandom();
+    /// Has the server start a timed event at the next quiet spin, as it does after a pause.
+    void makeEventDue();
+    /// Logs in to the player's account from elsewhere, which throws the game out.
+    void takeAccountElsewhere();
+    /// Has another player ask the server something that the game may not have asked yet, and gives the game that
+    /// reply, spoiled.
+    void passOnAnotherReply();
     void recover();
 
     const int themeId_;

@@ -1,6 +1,7 @@
 #include "tests/support/Process.h"
 
 #include <csignal>
+#include <utility>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -35,9 +36,20 @@ Process::Process(std::vector<std::string> arguments) {
 }
 
 Process::~Process() {
-    kill(id_, SIGKILL);
-    waitpid(id_, nullptr, 0);
+    kill();
     std::fclose(output_);
+}
+
+void Process::kill() {
+    if (!ended_) ::kill(id_, SIGKILL);
+    wait();
+}
+
+int Process::wait() {
+    if (std::exchange(ended_, true)) return status_;
+    int status = 0;
+    if (waitpid(id_, &status, 0) == id_ && WIFEXITED(status)) status_ = WEXITSTATUS(status);
+    return status_;
 }
 
 std::string Process::awaitLine(std::string_view start) {

@@ -18,11 +18,18 @@ public:
     /// Kills it without warning.
     ~Process();
 
+    /// Kills it without warning, as a power cut or the system would, and waits until it is gone.
+    void kill();
+    /// Waits until it ends, and gives its exit status; -1 when it was killed.
+    int wait();
+
     /// Waits for the line of its output that starts so. Throws a Failure when the program ends first.
     std::string awaitLine(std::string_view start);
 
 private:
     pid_t id_ = 0;
+    bool ended_ = false;
+    int status_ = -1;
     std::FILE* output_ = nullptr;
 };
 

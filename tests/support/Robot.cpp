@@ -129,14 +129,19 @@ void Robot::playToRest() {
     }
 }
 
-void Robot::tapSomething() {
+std::vector<Handle<Node>> tapTargets(const Screen& screen) {
     std::vector<Handle<Node>> targets;
     for (const auto& node : director().touchListeners()) {
         const bool isThing = node->size().width > 0 && node->size() != kDesignSize;
-        if (isThing && !isFurniture(node) && game_.canTap(*node)) targets.push_back(node);
+        if (isThing && !isFurniture(node) && screen.canTap(*node)) targets.push_back(node);
     }
     const auto isWayOn = [](const Handle<Node>& node) { return leadsOn(*node); };
     if (std::ranges::any_of(targets, isWayOn)) std::erase_if(targets, std::not_fn(isWayOn));
+    return targets;
+}
+
+void Robot::tapSomething() {
+    const auto targets = tapTargets(game_);
     if (!targets.empty()) game_.tap(*random_.pick(targets));
 }
 

@@ -4,6 +4,10 @@
 
 namespace valtoria {
 
+/// What a player who knows nothing of the game would tap on `screen`: the things that can be tapped, but for the
+/// header, footer and such, and of those only the buttons that lead back to the game when there are any.
+std::vector<Handle<Node>> tapTargets(const Screen& screen);
+
 /// A player who knows nothing of the machines' features, and only taps what is on the screen.
 class Robot {
 public:

@@ -33,7 +33,9 @@ Theme& BonusBaseControl::theme() const {
 }
 
 const BonusUI& BonusBaseControl::BonusUIList() const {
-    return theme().info().bonusUI.value();
+    const auto& trio = theme().info().bonusUI;
+    if (!trio) throw std::logic_error(fmt::format("theme {} has no pick game", theme().themeid));
+    return *trio;
 }
 
 BonusBaseDialog& BonusBaseControl::getDialog() {

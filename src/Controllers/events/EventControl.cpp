@@ -68,6 +68,7 @@ EventControlInterface& EventControl::getSubInstance(int id) {
 
 std::vector<EventControlInterface*> EventControl::handlers() {
     std::vector<EventControlInterface*> all;
+    all.reserve(children_.size());
     for (const auto& child : children_) all.push_back(&getSubInstance(child.first));
     return all;
 }

@@ -24,9 +24,9 @@ void EventControl5::handleLogin(const EventRecord& record) {
 }
 
 bool EventControl5::tryShowEventStart(const Callback& continuation) {
-    if (!isOnShow()) return false;
-    kovi::later(kGreetingDelay, *this,
-                [this, record = *getEvent(), continuation] { showEventStart(record, continuation); });
+    const auto shown = getEvent();
+    if (!isOnShow() || !shown) return false;
+    kovi::later(kGreetingDelay, *this, [this, record = *shown, continuation] { showEventStart(record, continuation); });
     return true;
 }
 

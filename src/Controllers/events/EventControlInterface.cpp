@@ -54,7 +54,7 @@ void EventControlInterface::resume(const Callback& continuation) {
 }
 
 void EventControlInterface::reportCollected() const {
-    kovi::qelt().send(COLLECT_EVENT_BONUS, {{"event", id_.value()}});
+    if (id_) kovi::qelt().send(COLLECT_EVENT_BONUS, {{"event", *id_}});
 }
 
 }  // namespace valtoria

@@ -124,7 +124,7 @@ std::chrono::seconds LobbyFooterControl::getSpecialBonusNextTime() const {
 
 void LobbyFooterControl::showRegularBonus() {
     ui->setBonusStatus(BonusStatus::ready);
-    if (getCurrentEarlyBirdBonus() < kEarlyBirdStep) return ui->setCoins(*specialBonus);
+    if (!earlyBird_ || getCurrentEarlyBirdBonus() < kEarlyBirdStep) return ui->setCoins(specialBonus.value_or(0));
 
     const Seconds perStep = earlyBird_->window * kEarlyBirdStep / earlyBird_->bonus;
     const Seconds interval = std::max(perStep / kEarlyBirdTicks, 1_frames);
@@ -145,15 +145,15 @@ void LobbyFooterControl::refreshEarlyBirdBonus(Seconds interval) {
         stopTickers();
         earlyBird_.reset();
         ui->stopRoll();
-        return ui->setCoins(*specialBonus);
+        return ui->setCoins(specialBonus.value_or(0));
     }
     const auto shown = std::exchange(earlierEarlyBirdBonus_, value);
     if (!shown) {
-        ui->setCoins(*specialBonus + value, kOnesSpin);
+        ui->setCoins(specialBonus.value_or(0) + value, kOnesSpin);
     } else if (*shown - value == kEarlyBirdStep) {
         ui->rollCoins(interval);
     } else if (*shown != value) {
-        ui->setCoins(*specialBonus + value);
+        ui->setCoins(specialBonus.value_or(0) + value);
     }
 }
 

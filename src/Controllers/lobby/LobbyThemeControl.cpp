@@ -151,6 +151,7 @@ void LobbyThemeControl::resume() {
 }
 
 void LobbyThemeControl::refreshThemeUI(LobbyTheme& tile) {
+    if (!tile.themeid) return;
     const int id = *tile.themeid;
     themeUIs_[id] = &tile;
     LobbyThemeEntry& entry = themes_.at(id);
@@ -167,6 +168,7 @@ void LobbyThemeControl::refreshThemeUI(LobbyTheme& tile) {
 }
 
 void LobbyThemeControl::handleEvent(LobbyTheme& tile) {
+    if (!tile.themeid) return;
     const int id = *tile.themeid;
     if (const auto entry = getThemeData(id); entry && entry->enable) {
         if (!*entry->enable) {

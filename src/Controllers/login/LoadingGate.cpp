@@ -96,6 +96,8 @@ void LoginControl::onLoginData(const std::vector<int>& themeIds, const std::vect
 }
 
 Callback LoginControl::shareOfThisLogin(double share) {
+    // A login that has ended takes no more shares.
+    if (!gate_) return [] {};
     return bound(*gate_, [this, share] { addPercent(share); });
 }
 

@@ -26,7 +26,7 @@ void presentLevelUp(LevelUpRecord record, Handle<ThemeControl> playing, Callback
     if (playing) playing->updateUnlockBets();
 
     const Coins bonus = record.level_up_bonus;
-    dialog->show(std::move(record), [dialog, bonus, next = std::move(next)] {
+    dialog->show(record, [dialog, bonus, next = std::move(next)] {
         User::getInstance().addCoins(bonus);
         next();
         if (dialog) dialog->hide();

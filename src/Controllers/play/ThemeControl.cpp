@@ -133,7 +133,7 @@ void ThemeControl::resumeFreeSpins(const EnterThemeReply& reply) {
     if (reply.theme_troy_scatter_count) theme_troy_scatter_count = reply.theme_troy_scatter_count;
     if (reply.lines) changePayline(reply.lines);
     if (reply.bet) changeBet(getBetIndex(reply.bet));
-    freespin = *reply.free_spins;
+    freespin = reply.free_spins.value_or(0);
     freewin = 0;
     keepUntilFrameEnd(std::exchange(rets, std::make_shared<SpinResult>()));
     theme->loadMusic("s0");

@@ -95,8 +95,9 @@ void ThemeControl::collectFreeSpin() {
     isCollecting_ = true;
     if (gift_freespin_) dialogCallbackStack_.emplace_back([this] { showGiftFreeSpinDialog(); });
     dialogCallbackStack_.emplace_back([this] { payFreeWin(); });
-    if (const auto tier = freeSpinWinType(*freewin, totalBet())) {
-        dialogCallbackStack_.emplace_back([this, tier, total = *freewin] {
+    const Coins won = freewin.value_or(0);
+    if (const auto tier = freeSpinWinType(won, totalBet())) {
+        dialogCallbackStack_.emplace_back([this, tier, total = won] {
             create<SuperBigwinDialog>(total, *tier, bound(*this, [this] { handleDialogCallback(); }))->show();
         });
     }
@@ -132,7 +133,8 @@ void ThemeControl::payFreeWin() {
 
 void ThemeControl::showGiftFreeSpinDialog() {
     if (!gift_freespin_) return handleDialogCallback();
-    const FreeSpinGift gift = *std::exchange(gift_freespin_, std::nullopt);
+    const FreeSpinGift gift = *gift_freespin_;
+    gift_freespin_.reset();
     const auto accept = [this, gift] {
         cleanCacheSpins();
         enableButtons(false);
@@ -150,9 +152,9 @@ void ThemeControl::showGiftFreeSpinDialog() {
 void ThemeControl::showLevelup() {
     if (levelup_.empty()) return handleDialogCallback();
     enableAuto(false);
-    LevelUpRecord record = std::move(levelup_.front());
+    const LevelUpRecord record = levelup_.front();
     levelup_.pop_front();
-    presentLevelUp(std::move(record), this, bound(*this, [this] { showLevelup(); }));
+    presentLevelUp(record, this, bound(*this, [this] { showLevelup(); }));
 }
 
 void ThemeControl::pushEventIntoStack(Callback step) {

@@ -227,7 +227,7 @@ void ThemeControl::double_diamonds(SpinResult& result) {
 }
 
 void ThemeControl::saveLevelup(SpinResult& result) {
-    for (LevelUpRecord& record : take(result.levelup)) levelup_.push_back(std::move(record));
+    for (const LevelUpRecord& record : take(result.levelup)) levelup_.push_back(record);
     handleResult();
 }
 

@@ -70,7 +70,8 @@ void ThemeControl::onBatchReply(const Field& data) {
     if (cacheSpins_.empty()) return giveBackStake();
 
     // The wall clock counts whole seconds, and may have been set back.
-    const Seconds wait = std::min(spinCD - (director().wallTime() - *requestTime), spinCD);
+    const Seconds wait =
+        std::min(spinCD - (director().wallTime() - requestTime.value_or(director().wallTime())), spinCD);
     if (wait > 0s) {
         kovi::later(wait, this, &ThemeControl::setCacheRet);
     } else {

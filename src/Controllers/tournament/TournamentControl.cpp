@@ -60,7 +60,7 @@ bool TournamentControl::isEntryCommand(std::string_view command) const {
 }
 
 void TournamentControl::sendInitCmd() {
-    kovi::qelt().send(ENTER_TOURNAMENT_THEME, {{"tournament_id", *tournament_id}});
+    if (tournament_id) kovi::qelt().send(ENTER_TOURNAMENT_THEME, {{"tournament_id", *tournament_id}});
 }
 
 void TournamentControl::oncmd(std::string_view command, const Field& data) {
@@ -114,6 +114,7 @@ void TournamentControl::tournament_status(const TournamentStatus& status) {
 }
 
 void TournamentControl::countDown() {
+    if (!tournament_time_left_) return;
     tourPanel->updateTimeLabel(tournament_time_left_->now());
     if (!spinning && tournament_time_left_->isUp()) {
         tourPanel->stopAction(countdown_);

@@ -62,7 +62,7 @@ void TournamentControl::genSpecials() {
 }
 
 void TournamentControl::handle_tournament_stars(SpinResult& result) {
-    retStars_ = *result.take(kStarsKey);
+    retStars_ = result.take(kStarsKey).value_or(TournamentSpinStars{});
     if (!retStars_.diamond_star) return handleResult();
 
     tournament_stars += *retStars_.diamond_star;
@@ -142,9 +142,12 @@ void TournamentControl::free_spins(SpinResult& result) {
 }
 
 void TournamentControl::bonus_game(SpinResult& result) {
+    if (!result.bonus_game) return handleResult();
+    const BonusGameRecord record = *result.bonus_game;
+    result.bonus_game.reset();
     const Seconds wait = animateTriggers(kBonus);
     outAuto();
-    kovi::later(wait, *this, [this, record = *std::exchange(result.bonus_game, std::nullopt)] {
+    kovi::later(wait, *this, [this, record] {
         const auto game = startBonusGame(record, [this](Coins win) { finishBonusGame(win); });
         awardOnDialog(retStars_.bonus_game, game ? game->dialog : nullptr, kBonusBadgeDelay,
                       kBonusBadgeEnd - kBonusBadgeDelay);

@@ -35,7 +35,7 @@ void BonusAnimation::playAt(Node& item, Callback done) {
 }
 
 Handle<Node> BonusAnimation::growValue(Node& item, const BonusValue& value) {
-    const auto shown = scene->getBonusNumberNode(item, value, kSeedSize);
+    auto shown = scene->getBonusNumberNode(item, value, kSeedSize);
     if (!shown) return nullptr;
     const float growth = scene->style.fontSize / kSeedSize * (value.isNumber() ? 1 : look_.wordScale);
     if (look_.z) shown->setZOrder(*look_.z);

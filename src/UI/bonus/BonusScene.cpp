@@ -110,8 +110,13 @@ void BonusScene::settle(const BonusValue& last) {
     if (!isOver() || std::exchange(hasEnded_, true)) return;
 
     const bool wonAll = last.word() == BonusValue::kAll;
-    const bool revealsRest = wonAll || data().left_items;
-    if (revealsRest) showAll(wonAll ? data().items : *data().left_items, !wonAll);
+    const auto& left = data().left_items;
+    const bool revealsRest = wonAll || left;
+    if (wonAll) {
+        showAll(data().items, false);
+    } else if (left) {
+        showAll(*left, true);
+    }
     ctl->report(win);
     after(revealsRest ? 2s : 0.5s, [this] {
         removeFromParent();

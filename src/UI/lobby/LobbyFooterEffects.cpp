@@ -59,7 +59,7 @@ Seconds legTime(int leg) {
 
 Action patrolLeg(int leg) {
     const Seconds time = legTime(leg);
-    const Action move = act::moveTo(time, kPatrolPath[leg]);
+    Action move = act::moveTo(time, kPatrolPath[leg]);
     switch (leg) {
         case 1: return move.eased(ease::in(0.7F));
         case kLegDown: return act::spawn({move, act::fadeOut(time)});
@@ -152,7 +152,10 @@ void LobbyFooter::showJumpingCoins() {
 }
 
 Seconds LobbyFooter::stopJumpingCoins() {
-    if (!jumpStartTime_) removeChild(kJumpingCoins);
+    if (!jumpStartTime_) {
+        removeChild(kJumpingCoins);
+        return 0s;
+    }
     if (!find(kJumpingCoins)) return 0s;
     jumpsEnd_ = true;
     return std::max(*jumpStartTime_ + kJumpTime - director().now(), Seconds::zero());

@@ -58,12 +58,12 @@ void LobbyTheme::ctor(LobbyThemeControl& ctl, std::optional<int> themeId) {
     ctl.refreshThemeUI(*this);
 
     const auto entry = ctl.getThemeData(*themeid);
-    if (entry->jackpot_total_coins) showJackpot();
-    if (entry->high_limit) showHighLimit();
+    if (entry && entry->jackpot_total_coins) showJackpot();
+    if (entry && entry->high_limit) showHighLimit();
 }
 
 std::string LobbyTheme::getLogoPic(std::string_view name) const {
-    return fmt::format("theme_logo/theme{}/{}.png", *themeid, name);
+    return fmt::format("theme_logo/theme{}/{}.png", themeid.value_or(0), name);
 }
 
 void LobbyTheme::grey() {
@@ -93,7 +93,7 @@ void LobbyTheme::showJackpot() {
     const auto label = plate->add(FONTS::create(26), plate->size().center() + kJackpotAmountOffset);
     label->setName("jackpot");
     label->setFitWidth(plate->size().width - kMargin);
-    JackpotControl::getInstance().addUI(*themeid, label);
+    if (themeid) JackpotControl::getInstance().addUI(*themeid, label);
 }
 
 void LobbyTheme::showOpenToall() {

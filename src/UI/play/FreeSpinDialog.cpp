@@ -48,7 +48,7 @@ void FreeSpinDialog::hide() {
 
 void FreeSpinDialog::showStart(const FreeSpinDialogData& data) {
     showOnly(kStartPanel);
-    setText("beituo/group1/cishu", std::to_string(*data.freespin));
+    setText("beituo/group1/cishu", std::to_string(data.freespin.value_or(0)));
     onClick("beituo/group1/start", [this] { hide(); });
     setShown(kBadge, data.isDouble);
     showBadge(data.multiple);
@@ -66,7 +66,7 @@ void FreeSpinDialog::showRetrigger(int more) {
 void FreeSpinDialog::showGift(const FreeSpinDialogData& data) {
     showOnly(kGiftPanel);
     event = data.event_later;
-    addLabel("beituo/group3/wtsyfsgn", 13, std::to_string(*data.gift_freespin))->setScale(0.4F);
+    addLabel("beituo/group3/wtsyfsgn", 13, std::to_string(data.gift_freespin.value_or(0)))->setScale(0.4F);
     const auto answerWith = [this](const Callback& answer) {
         return [this, answer] {
             event = answer;

@@ -39,7 +39,7 @@ void LevelUpDialog::ctor() {
 }
 
 void LevelUpDialog::show(LevelUpRecord record, Callback callback) {
-    record_ = std::move(record);
+    record_ = record;
     continuation_ = callback ? std::move(callback) : bound(*this, [this] { hide(); });
     kovi::playMusic("main4");
     showMask();
@@ -48,7 +48,7 @@ void LevelUpDialog::show(LevelUpRecord record, Callback callback) {
     setShown(kThemePanel, false);
     showShareOption(record_.level.value_or(0));
     if (record_.level) showRewards(*record_.level);
-    if (unlocksTheme()) offerTheme(*record_.unlock_theme);
+    if (const auto theme = record_.unlock_theme; theme && unlocksTheme()) offerTheme(*theme);
     onClick(control("claim"), [this] { claim(); });
     if (const auto scene = director().runningScene()) scene->addChild(*this);
 }
@@ -105,7 +105,7 @@ void LevelUpDialog::startGlow() {
 
 void LevelUpDialog::claim() {
     if (claimed_) return;
-    if (!node->child(control("isShare"))->isVisible()) return goOn();
+    if (!record_.level || !node->child(control("isShare"))->isVisible()) return goOn();
     Facebook::getInstance().shareLevelUp(*record_.level, bound(*this, [this] { goOn(); }));
 }
 
@@ -130,6 +130,7 @@ void LevelUpDialog::flipToNewTheme() {
 }
 
 void LevelUpDialog::handOverEvent() {
+    if (!record_.event) return continuation_();
     hide();
     // The dialog is gone by then, so the call belongs to its scene and takes along all that it needs.
     kovi::later(kClosing.duration(), *parent(), [event = *record_.event, next = continuation_] {

@@ -71,7 +71,7 @@ Action SpinCol::nextMove() {
 }
 
 bool SpinCol::mayLand() {
-    if (!theme_->checkColEnterStop(*ret_, colid_)) return false;
+    if (!ret_ || !theme_->checkColEnterStop(*ret_, colid_)) return false;
     SpinResult* result = theme_->result();
     if (!result) return true;
     const auto lead = result->preLoadStatckedItems.find(colid_);
@@ -88,7 +88,7 @@ Action SpinCol::stepDown(Seconds time, Callback refill) const {
 Action SpinCol::stopSequence() {
     std::vector<Action> steps;
     int landingIndex = 0;
-    for (const Symbol key : *ret_) {
+    for (const Symbol key : ret_.value_or(Column{})) {
         ++landingIndex;
         steps.push_back(stepDown(step_ * (1 + kSlowdown * landingIndex), [this, key, landingIndex] {
             theme_->updateCellSprite(recycle(), key, {colid_, landingIndex, isFree_});
