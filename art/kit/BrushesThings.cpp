@@ -20,7 +20,7 @@ Picture mark(double size, const Shape& strokes, Color base) {
 
 Picture emoji(std::string_view glyph, double size) {
     const Picture& bitmap = emojiBitmap(glyph);
-    const Picture sized = bitmap.fitted({size, size});
+    Picture sized = bitmap.fitted({size, size});
     const double enlargement = sized.width() / bitmap.width();
     if (enlargement < 1.15) return sized;
     // The blur melts the steps of the enlarged pixels, and sharpening brings the edges back.

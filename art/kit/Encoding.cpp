@@ -201,7 +201,7 @@ std::string encodeZip(const Files& files) {
         zip_file_set_mtime(archive.get(), index, stamp, 0);
     }
     require(zip_close(archive.get()) == 0, "finish a zip");
-    static_cast<void>(archive.release());
+    [[maybe_unused]] zip_t* const closed = archive.release();  // zip_close has freed it
 
     zip_stat_t status{};
     require(zip_source_stat(buffer.get(), &status) == 0 && zip_source_open(buffer.get()) == 0, "read a zip back");
@@ -227,7 +227,7 @@ std::string readFile(const std::filesystem::path& path) {
 void writeFile(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary);
-    require(file.write(bytes.data(), std::ssize(bytes)).flush().good(), "write " + path.string());
+    require((file << bytes).flush().good(), "write " + path.string());
 }
 
 }  // namespace art

@@ -253,6 +253,7 @@ void Node::playShine(const Motion& movement, int from, int to) const {
 
     const Picture coarse = data_->picture->withDensity(data_->size.width > 250 ? 0.5 : kFrameDensity);
     std::vector<std::string> sheens;
+    sheens.reserve(kSteps);
     for (int step = 0; step < kSteps; ++step) sheens.push_back(layout_->pathOf(coarse.sheen(1.0 * step / kSteps)));
     auto& keys = light("", sheens[0], center()).data_->tracks["image"];
     keys[0] = {sheens[0]};

@@ -75,7 +75,11 @@ struct Pixel {
 
 std::uint32_t pack(Pixel pixel) {
     const float alpha = std::clamp(pixel.a, 0.0f, 255.0f);
-    const auto byte = [alpha](float part) { return static_cast<std::uint32_t>(std::clamp(part, 0.0f, alpha) + 0.5f); };
+    // Never negative, so adding a half rounds; a call per channel would slow every picture down.
+    const auto byte = [alpha](float part) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+        return static_cast<std::uint32_t>(std::clamp(part, 0.0f, alpha) + 0.5f);
+    };
     return byte(alpha) << kAlphaShift | byte(pixel.r) << 16 | byte(pixel.g) << 8 | byte(pixel.b);
 }
 

@@ -119,6 +119,7 @@ Shape line(std::vector<Point> points) {
 
 Shape star(Point center, double radius, int tips, double inner) {
     std::vector<Point> points;
+    points.reserve(2 * tips);
     for (int i = 0; i < 2 * tips; ++i)
         points.push_back(center + polar(i % 2 ? radius * inner : radius, 180.0 * i / tips));
     return polygon(std::move(points));
@@ -126,6 +127,7 @@ Shape star(Point center, double radius, int tips, double inner) {
 
 Shape regular(Point center, double radius, int sides) {
     std::vector<Point> points;
+    points.reserve(sides);
     for (int i = 0; i < sides; ++i) points.push_back(center + polar(radius, 360.0 * i / sides));
     return polygon(std::move(points));
 }

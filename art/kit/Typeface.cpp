@@ -159,6 +159,6 @@ const Picture& emojiBitmap(std::string_view emoji) {
 }  // namespace art
 
 /// Asked by LeakSanitizer: the font libraries keep their tables until the program ends.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): its name is given
     return "leak:libfontconfig\nleak:libpango\nleak:libglib\n";
 }

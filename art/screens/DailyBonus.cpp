@@ -136,6 +136,7 @@ void paintBackground(const Node& parent, const Folder& folder) {
     constexpr int kAcross = 19, kUp = 11;
     const Rect edge = Rect(kScreen).inset(11);
     std::vector<Point> places;
+    places.reserve(2 * (kAcross + kUp));
     for (int i = 0; i < kAcross; ++i) places.push_back(edge.at(1.0 * i / kAcross, 1));
     for (int i = 0; i < kUp; ++i) places.push_back(edge.at(1, 1 - 1.0 * i / kUp));
     for (int i = 0; i < kAcross + kUp; ++i) places.push_back(kScreenCenter * 2 - places[i]);

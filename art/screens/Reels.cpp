@@ -15,8 +15,10 @@ Picture diamondCell(int rows) {
 Point along(Rect box, double share) {
     double way = (share - std::floor(share)) * 2 * (box.width + box.height);
     if (way < box.width) return {box.x + way, box.top()};
-    if ((way -= box.width) < box.height) return {box.right(), box.top() - way};
-    if ((way -= box.height) < box.width) return {box.right() - way, box.y};
+    way -= box.width;
+    if (way < box.height) return {box.right(), box.top() - way};
+    way -= box.height;
+    if (way < box.width) return {box.right() - way, box.y};
     return {box.x, box.y + way - box.width};
 }
 

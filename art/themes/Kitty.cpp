@@ -102,7 +102,8 @@ void paintGemScene(const Machine& machine, const Folder& folder) {
     root.particles("", particles::sparkles(kField.size()), kField.center());
     const Image gem = folder.keep(hiddenGem());
     for (int i = 0; i < kAcross * kAcross; ++i) {
-        const Point place = kField.inset(8).at((i % kAcross + 0.5) / kAcross, 1 - (i / kAcross + 0.5) / kAcross);
+        const int row = i / kAcross;
+        const Point place = kField.inset(8).at((i % kAcross + 0.5) / kAcross, 1 - (row + 0.5) / kAcross);
         root.sprite(fmt::format("fenjie{}", i + 1), gem, place);
     }
     for (int found = 1; found <= 3; ++found) {

@@ -7,7 +7,8 @@ namespace art::pick {
 /// Where item `index` (from 0) stands on the table of `scene`, for a machine that lays out items of its own there.
 inline Point placeOf(int index, int columns, int rows) {
     constexpr Rect kTable{111, 66, 578, 284};
-    return kTable.at((index % columns + 0.5) / columns, 1 - (index / columns + 0.5) / rows);
+    const int row = index / columns;
+    return kTable.at((index % columns + 0.5) / columns, 1 - (row + 0.5) / rows);
 }
 
 /// A label in the well of a dialog's page.

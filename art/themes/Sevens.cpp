@@ -81,6 +81,7 @@ MachineArt describe() {
 std::vector<Point> bulbPlaces(Size window) {
     constexpr int kBulbs = 21;
     std::vector<Point> places;
+    places.reserve(kBulbs);
     for (int n = 0; n < kBulbs; ++n)
         places.emplace_back(-window.width / 2 - 13, window.height * ((n + 0.5) / kBulbs - 0.5));
     return places;

@@ -31,9 +31,10 @@ std::vector<Rect> grid(int count, int columns) {
     const Size place{kContent.width / columns, kContent.height / std::max(rows, 1)};
     std::vector<Rect> places;
     for (int i = 0; i < count; ++i) {
-        const int missing = std::max(0, (i / columns + 1) * columns - count);
+        const int row = i / columns;
+        const int missing = std::max(0, (row + 1) * columns - count);
         places.emplace_back(kContent.x + (i % columns + missing / 2.0) * place.width,
-                            kContent.top() - (i / columns + 1) * place.height, place.width, place.height);
+                            kContent.top() - (row + 1) * place.height, place.width, place.height);
     }
     return places;
 }

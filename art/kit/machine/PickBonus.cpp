@@ -85,8 +85,8 @@ Node scene(const Machine& machine, const Board& board) {
     const int rows = (count + board.columns - 1) / board.columns;
     const Image item = folderOf(machine).keep(board.item);
     for (int i = 0; i < count; ++i) {
-        const Point place =
-            kField.inset(6).at((i % board.columns + 0.5) / board.columns, 1 - (i / board.columns + 0.5) / rows);
+        const int row = i / board.columns;
+        const Point place = kField.inset(6).at((i % board.columns + 0.5) / board.columns, 1 - (row + 0.5) / rows);
         items.sprite(board.names[i], item, place).tag(i + 1);
     }
     root.sprite(board.titleName, brush::ribbon({520, 54}, board.prompt, look.palette.accent), {kScreenCenter.x, 378});

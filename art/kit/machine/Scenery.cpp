@@ -24,7 +24,8 @@ void stars(Picture& canvas, Color light) {
 void clouds(Picture& canvas, Color light) {
     Dice dice(5);
     for (int i = 0; i < 18; ++i) {
-        const Point middle{i % 6 * 152 + dice.between(-10, 50), 225 + i / 6 * 72 + dice.between(-22, 22)};
+        const int row = i / 6;
+        const Point middle{i % 6 * 152 + dice.between(-10, 50), 225 + row * 72 + dice.between(-22, 22)};
         const double unit = dice.between(1.1, 1.9);
         const Shape cloud =
             shape::pill({-30, 0, 60, 12}) + shape::circle({-12, 11}, 10.5) + shape::circle({5, 14.5}, 14);
