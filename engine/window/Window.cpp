@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/render/SdlDevice.h"
 #include "engine/scene/Director.h"
 
@@ -16,6 +20,8 @@ constexpr Seconds kLongestFrame{0.1};
 /// enough never to miss a sync that does come.
 constexpr double kShareOfPeriodWithSync = 0.8;
 constexpr PixelSize kSmallestWindow{400, 225};
+/// Blocks from this size up are mapped on their own; see `Window::Window`.
+constexpr int kLeastMappedBlock = 256 * 1024;
 
 }  // namespace
 
@@ -83,6 +89,12 @@ struct Window::State final : Renderer {
 };
 
 Window::Window(const std::string& title) : state_(std::make_unique<State>(title)) {
+#if defined(__GLIBC__)
+    // Pictures, decoded and uploaded, are large and come and go with each machine, on many threads. Taken from the
+    // heaps, they leave every thread's heap fragmented, and memory grows with each machine visited; mapped on their
+    // own, they go back whole when freed. Setting the size also stops the allocator from raising it by itself.
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
+#endif
     SDL_SetWindowMinimumSize(state_->device.window(), kSmallestWindow.width, kSmallestWindow.height);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }

@@ -187,8 +187,10 @@ Handle<FreeSpinDialogBase> Theme::getFreeSpinStartDialog() {
 void Theme::preLoadResAsync() {
     TextureCache& textures = director().textures();
     for (const std::string& sheet : info().plistAnimate) {
-        textures.loadAsync(getPic(sheet + ".png"), *this,
-                           [this, sheet] { director().textures().addSheet(getPic(sheet + ".plist")); });
+        // The frames are named at once, so that a spin that comes before the pixels finds them: reading a sheet
+        // decodes nothing, and a frame drawn early decodes its picture then.
+        textures.addSheet(getPic(sheet + ".plist"));
+        textures.loadAsync(getPic(sheet + ".png"), *this);
     }
     for (const FrameSet& frames : info().frameAnimate) {
         for (const std::string& name : frames.names()) textures.loadAsync(getPic(name), *this);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "src/Themes/kit/KitTheme.h"
 
@@ -76,7 +75,6 @@ public:
 
 private:
     Seconds playSheet(const std::string& sheet, int pictures, int reel, int cellRow) {
-        director().textures().addSheet(getPic(sheet + ".plist"));  // it may still be loading in the background
         const auto show = playSymbolShow(*this, {FrameSet{"#" + sheet + "_{}.png", pictures}}, reel, cellRow);
         return show ? show->duration : Seconds{};
     }

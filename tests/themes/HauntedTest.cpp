@@ -1,4 +1,9 @@
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "src/UI/play/FreeSpinDialog.h"
+#include "src/UI/play/PlayScene.h"
 #include "tests/support/Table.h"
 
 namespace valtoria {
@@ -36,6 +41,32 @@ TEST(Haunted, ItsSheetsSurviveOpeningTheMachineOverItself) {
     game.enter();
     winFreeSpins(game, {8});
     game.await("btn_1");
+    EXPECT_TRUE(game.takeMissing().empty());
+}
+
+/// Decodes ahead in the background, as a window does.
+class Preloading final : public engine::Renderer {
+public:
+    engine::PixelSize outputSize() const override { return {800, 450}; }
+    bool preloads() const override { return true; }
+    void upload(engine::Texture& texture) override { texture.takePatches(); }
+    void render(const engine::DrawList&) override {}
+};
+
+TEST(Haunted, ItsSheetFramesAreThereBeforeTheirPicturesHaveDecoded) {
+    Preloading renderer;
+    GameOptions options = Table::defaults();
+    options.renderer = &renderer;
+    Table game{themeId::Haunted, options};
+    game.back();
+    game.advance(0.5s);
+    game.takeMissing();
+
+    create<PlayScene>(themeId::Haunted)->run();
+    game.frame();
+    for (const char* frame : {"#scatter_notify_1.png", "#scatter_18.png", "#wild_36.png"}) {
+        EXPECT_TRUE(director().textures().picture(frame).texture) << frame;
+    }
     EXPECT_TRUE(game.takeMissing().empty());
 }
 
