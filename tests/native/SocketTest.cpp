@@ -45,7 +45,7 @@ private:
         if (!secure_) return talk(client.next_layer());
         client.handshake(asio::ssl::stream_base::server);
         talk(client);
-    } catch (const std::system_error&) {
+    } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch)
         // Nobody is calling, or the client has hung up.
     }
 
