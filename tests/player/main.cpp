@@ -13,6 +13,7 @@
 #include "src/UI/bonus/BonusScene.h"
 #include "src/UI/play/Footer.h"
 #include "src/UI/play/PlayScene.h"
+#include "tests/support/KeepLibrariesLoaded.h"
 #include "tests/support/LiveGame.h"
 #include "tests/support/Robot.h"
 

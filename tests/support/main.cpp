@@ -1,13 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/support/Failure.h"
-
-#if __has_feature(address_sanitizer)
-/// Keeps libraries loaded. What a graphics driver holds in its globals would count as leaked once it is unloaded.
-extern "C" int dlclose(void*) noexcept {
-    return 0;
-}
-#endif
+#include "tests/support/KeepLibrariesLoaded.h"
 
 void valtoria::reportFailure(const std::string& what) {
     ADD_FAILURE() << what;
