@@ -53,7 +53,7 @@ TEST(Wire, TheListenerAnswersLinesAndClosesOnAnOverlongOneOrARelogin) {
     GameListener listener{core, 0};
     std::thread serving{[&listener] { listener.run(); }};
     const auto ask = [](tcp::iostream& stream, const std::string& line) {
-        stream << line << std::endl;
+        stream << line << '\n' << std::flush;
         std::string reply;
         std::getline(stream, reply);
         return reply;

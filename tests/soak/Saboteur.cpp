@@ -31,7 +31,9 @@ void Saboteur::disturbDownloads() {
 void Saboteur::watch() {
     const auto control = PlayScene::runningControl();
     if (control && control->rets && control->rets->spin_index) shown_.insert(*control->rets->spin_index);
-    if (delay_ > 0 && --delay_ == 0) game_.server.release(BATCH_SPIN);
+    if (delay_ <= 0) return;
+    --delay_;
+    if (delay_ == 0) game_.server.release(BATCH_SPIN);
 }
 
 bool Saboteur::maybeStrike() {
