@@ -145,6 +145,9 @@ Tours tourTwice(Renderer& window, const std::vector<int>& themes) {
     window.render({});
     const double bare = megabytes("VmHWM");
     Table game(themes.front(), drawnOn(window));
+    // Every machine is entered from the lobby, some time after it shows, as a player would.
+    game.back();
+    game.advance(0.5s);
 
     const Worst entry = tour(game, themes);
     const double afterFirst = megabytes("VmRSS");

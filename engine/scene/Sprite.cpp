@@ -1,6 +1,7 @@
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/TextureCache.h"
@@ -49,6 +50,25 @@ void Sprite::drawPart(Canvas& canvas, const Rect& part) const {
                     {part.size.width * box.width, part.size.height * box.height}};
     const Vec2 farCorner = part.origin + Vec2{part.size.width, part.size.height};
     canvas.drawPicture({picture_.texture, area.size, uvAt(part.origin), uvAt(farCorner)}, area, kWhite, blend_);
+}
+
+namespace {
+
+void loadAhead(const Node& part, const Tracked& owner, std::set<std::string>& asked) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&part);
+    if (sprite && !sprite->picture().empty() && asked.insert(sprite->picture()).second) {
+        director().textures().loadAsync(sprite->picture(), owner);
+    }
+    for (const auto& child : part.children()) {
+        if (child->isVisible()) loadAhead(*child, owner, asked);
+    }
+}
+
+}  // namespace
+
+void loadAhead(const Node& root, const Tracked& owner) {
+    std::set<std::string> asked;
+    loadAhead(root, owner, asked);
 }
 
 }  // namespace engine

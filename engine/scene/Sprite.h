@@ -31,4 +31,8 @@ private:
     bool flippedY_ = false;
 };
 
+/// Starts decoding, in the background, the pictures of the shown sprites at and under `root`, so that the frame
+/// which first draws them need not decode them all at once.
+void loadAhead(const Node& root, const Tracked& owner);
+
 }  // namespace engine

@@ -140,13 +140,27 @@ TEST_F(Scenes, TheLoadingViewStaysTwoSecondsAndThenShowsItsSiblings) {
     view->hideOnTime(view->getEndTime());
     game.advance(0.5s - Game::kFrame);
     game.shot("machine-loading");
-    EXPECT_FALSE(screen->isVisible());
-    game.advance(0.6s);
+    // Behind the whole cover the machine is drawn already, out of reach of a tap.
     EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(director().swallowerAt(kDesignCenter), Handle<Node>(view.get()));
+    game.advance(0.6s);
+    EXPECT_NE(director().swallowerAt(kDesignCenter), Handle<Node>(view.get()));
     EXPECT_NEAR(game.get<ColorLayer>().opacity(), 128, 10);
     EXPECT_EQ(view->getEndTime(), 1s);
     game.advance(0.6s);
     EXPECT_FALSE(view);
+}
+
+TEST_F(Scenes, ALoadingViewShowsNothingBehindItUntilItIsWhole) {
+    const auto screen = kovi::scene()->add(create<Node>());
+    screen->setVisible(false);
+    const auto view = kovi::scene()->add(create<LoadingView>(10));
+    game.advance(0.1s);
+    view->hideOnTime(view->getEndTime());
+    game.advance(0.1s);
+    EXPECT_FALSE(screen->isVisible());
+    game.advance(0.2s);
+    EXPECT_TRUE(screen->isVisible());
 }
 
 }  // namespace

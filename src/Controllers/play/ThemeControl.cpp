@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Sprite.h"
 #include "src/Commands.h"
 #include "src/Common/TimerCallFunc.h"
 #include "src/Controllers/bonus/BonusResume.h"
@@ -121,6 +122,11 @@ void ThemeControl::onEntryReply(const EnterThemeReply& reply) {
     const Seconds wait = hideLoadingView();
     theme->onEnterTheme(reply);
     if (theme->takeOverEntry(reply)) return;
+    if (reply.jackpot_bet && !reply.bonus_game_id && !reply.free_spins) {
+        // Its pictures are large: they decode while the loading view is still up.
+        jackpotBets_ = construct<JackpotBetDialog>(*this, *reply.jackpot_bet);
+        loadAhead(*jackpotBets_, *jackpotBets_);
+    }
     kovi::later(wait, *this, [this, reply] { onEnterTheme(reply); });
     if (!reply.free_spins) {
         theme->loadMusic("n1");
@@ -155,7 +161,11 @@ void ThemeControl::onEnterTheme(const EnterThemeReply& reply) {
     } else if (reply.free_spins) {
         spin();
     } else {
-        if (reply.jackpot_bet) create<JackpotBetDialog>(*this, *reply.jackpot_bet)->show();
+        if (reply.jackpot_bet) {
+            auto dialog = std::exchange(jackpotBets_, nullptr);
+            if (!dialog) dialog = construct<JackpotBetDialog>(*this, *reply.jackpot_bet);
+            dialog->show();
+        }
         enableButtons(true);
     }
     if (User::getInstance().exp == 0 && Instruction::canShow() && !Instruction::instance()) {

@@ -13,6 +13,7 @@ namespace valtoria {
 class BonusBaseControl;
 class Footer;
 class FreeSpinDialogBase;
+class JackpotBetDialog;
 class Theme;
 struct FreeSpinDialogData;
 struct WinEffect;
@@ -232,6 +233,8 @@ private:
 
     bool hasEntered_ = false;
     std::optional<Coins> jackpot_bet_;
+    /// Made on entry, and shown once the loading view is gone.
+    std::shared_ptr<JackpotBetDialog> jackpotBets_;
     Stake stake_;
     ActionId autoSpinAction_{};
     ActionId nextSpinAction_{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Picture.h"
 #include "src/UI/common/Scene.h"
 
 namespace valtoria {
@@ -12,6 +13,9 @@ protected:
 
 private:
     void initLayout();
+
+    /// Held ready, so that tapping a machine does not wait for it.
+    Picture loadingBackground_;
 };
 
 }  // namespace valtoria

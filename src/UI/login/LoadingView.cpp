@@ -28,7 +28,7 @@ Handle<Sprite> fadingIn(std::string_view picture) {
 void LoadingView::ctor(int themeId) {
     mask_ = add(create<ColorLayer>(kFirstShade), -1);
     mask_->after(kFadeIn, [this] { mask_->setOpacity(255); });
-    bg_ = add(fadingIn("loading/bg.jpg"), kDesignCenter);
+    bg_ = add(fadingIn(kBackground), kDesignCenter);
     logo_ = add(fadingIn(kovi::getThemeIconByID(themeId).path), kDesignCenter + Vec2{0, 15});
     logo_->setScale(1.25);
     pointParent_ = add(create<WaitingDots>(), {450, 82});
@@ -40,12 +40,25 @@ Seconds LoadingView::getEndTime() const {
 }
 
 void LoadingView::hideOnTime(Seconds time) {
-    time > kFadeOut ? kovi::later(time - kFadeOut, this, &LoadingView::hide) : hide();
+    if (time <= kFadeOut) return hide();
+    const Seconds whole = std::max(Seconds{}, kFadeIn - (director().now() - startTime_));
+    if (whole < time - kFadeOut) kovi::later(whole, this, &LoadingView::showBehind);
+    kovi::later(time - kFadeOut, this, &LoadingView::hide);
+}
+
+/// A machine's first frame costs far more to draw than the next ones, as the renderer meets its pictures. Drawn behind
+/// the whole cover, that frame is not the one that starts the fade.
+void LoadingView::showBehind() {
+    if (!parent() || !pointParent_ || coverListener_) return;
+    for (const auto& sibling : parent()->children()) sibling->setVisible(true);
+    // What is hidden behind the cover must not be tapped.
+    coverListener_ = addTouchListener({});
 }
 
 void LoadingView::hide() {
     if (!parent() || !pointParent_) return;
     for (const auto& sibling : parent()->children()) sibling->setVisible(true);
+    if (const auto listener = std::exchange(coverListener_, std::nullopt)) removeListener(*listener);
     after(kFadeOut, [this] { removeFromParent(); });
 
     bg_->setVisible(false);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "src/Common/Prelude.h"
 
 namespace valtoria {
@@ -7,6 +10,8 @@ namespace valtoria {
 /// A theme's loading screen, put over its still hidden siblings.
 class LoadingView : public Node {
 public:
+    static constexpr std::string_view kBackground = "loading/bg.jpg";
+
     void ctor(int themeId);
 
     /// The time from now until the view can be gone, its fade included.
@@ -17,11 +22,15 @@ public:
     void hide();
 
 private:
+    /// Makes its siblings visible behind the cover, which takes their touches.
+    void showBehind();
+
     Handle<Node> mask_;
     Handle<Node> bg_;
     Handle<Node> logo_;
     Handle<Node> pointParent_;
     Seconds startTime_{};
+    std::optional<ListenerId> coverListener_;
 };
 
 }  // namespace valtoria

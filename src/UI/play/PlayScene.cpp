@@ -1,8 +1,5 @@
 #include "src/UI/play/PlayScene.h"
 
-#include <set>
-
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "src/Common/BackKey.h"
@@ -20,21 +17,6 @@
 #include "src/Utils/Log.h"
 
 namespace valtoria {
-namespace {
-
-/// Starts decoding, in the background, the pictures of the shown sprites under a part: the frame that takes the
-/// loading view away would otherwise decode all of the machine's at once.
-void loadAhead(const Node& part, const Node& owner, std::set<std::string>& asked) {
-    const auto* sprite = dynamic_cast<const Sprite*>(&part);
-    if (sprite && !sprite->picture().empty() && asked.insert(sprite->picture()).second) {
-        director().textures().loadAsync(sprite->picture(), owner);
-    }
-    for (const auto& child : part.children()) {
-        if (child->isVisible()) loadAhead(*child, owner, asked);
-    }
-}
-
-}  // namespace
 
 void PlayScene::ctor(int themeId) {
     Scene::ctor();
@@ -69,11 +51,9 @@ void PlayScene::onResume() {
 
 void PlayScene::initLayout() {
     buildMachine();
-    std::set<std::string> asked;
-    for (const auto& part : layer().children()) {
-        loadAhead(*part, *this, asked);
-        part->setVisible(false);
-    }
+    // The frame that takes the loading view away would otherwise decode all of the machine's pictures at once.
+    loadAhead(layer(), *this);
+    for (const auto& part : layer().children()) part->setVisible(false);
     layer().add(create<LoadingView>(themeid_), 101)->setName("loading");
     ctl_->sendInitCmd();
 }
