@@ -121,8 +121,11 @@ ImageHeader readImageHeader(const std::string& path) {
     throw FileError{"it is neither PNG nor JPEG"};
 }
 
-Image decodeImage(const std::string& path) {
-    readImageHeader(path);  // Keeps other formats and outsize pictures from the decoder.
+Image decodeImage(const std::string& path, bool halve) {
+    const ImageHeader header = readImageHeader(path);  // Keeps other formats and outsize pictures from the decoder.
+    if (halve && (header.size.width % 2 != 0 || header.size.height % 2 != 0)) {
+        throw FileError{"a picture of odd size cannot be halved"};
+    }
     startDecoders();
     cleanUpSdlAtThreadEnd();
     Surface surface{IMG_Load(path.c_str())};
@@ -133,13 +136,31 @@ Image decodeImage(const std::string& path) {
 
     // Rows of four-byte pixels have no padding.
     const auto* first = static_cast<const Color*>(surface->pixels);
-    Image image{{surface->w, surface->h}, {first, first + surface->w * surface->h}};
-    for (Color& pixel : image.pixels) {
-        if (pixel.a == 255) continue;
+    const auto premultiplied = [](Color pixel) {
         const auto weigh = [&](std::uint8_t value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
-        pixel = {weigh(pixel.r), weigh(pixel.g), weigh(pixel.b), pixel.a};
+        return pixel.a == 255 ? pixel : Color{weigh(pixel.r), weigh(pixel.g), weigh(pixel.b), pixel.a};
+    };
+    if (!halve) {
+        Image image{{surface->w, surface->h}, {first, first + surface->w * surface->h}};
+        for (Color& pixel : image.pixels) pixel = premultiplied(pixel);
+        return image;
     }
-    return image;
+    // Straight from the file's pixels, so that the whole picture is never held twice.
+    Image half = Image::blank({surface->w / 2, surface->h / 2});
+    for (int y = 0; y < half.size.height; ++y) {
+        const Color* top = first + static_cast<std::ptrdiff_t>(2 * y) * surface->w;
+        const Color* bottom = top + surface->w;
+        for (int x = 0; x < half.size.width; ++x) {
+            const Color a = premultiplied(top[2 * x]), b = premultiplied(top[2 * x + 1]);
+            const Color c = premultiplied(bottom[2 * x]), d = premultiplied(bottom[2 * x + 1]);
+            const auto mean = [](int p, int q, int r, int s) {
+                return static_cast<std::uint8_t>((p + q + r + s + 2) / 4);
+            };
+            half.at(x, y) = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                             mean(a.a, b.a, c.a, d.a)};
+        }
+    }
+    return half;
 }
 
 void writePng(const Image& image, const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,14 @@ struct ImageHeader {
     float density = 1;  ///< Pixels per point.
 };
 
+/// A needed density that keeps every picture as its file has it.
+inline constexpr float kFileDensity = std::numeric_limits<float>::infinity();
+
 // These read PNG and JPEG, run on any thread, and throw a FileError that gives the reason.
 
 ImageHeader readImageHeader(const std::string& path);
-Image decodeImage(const std::string& path);
+/// With `halve`, at half the width and height, each pixel the mean of four; the size must be even.
+Image decodeImage(const std::string& path, bool halve = false);
 /// For an opaque image, such as a screenshot.
 void writePng(const Image& image, const std::string& path);
 

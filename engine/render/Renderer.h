@@ -18,6 +18,8 @@ public:
     virtual bool preloads() const = 0;
     /// Makes a texture ready, so that its first frame costs no more than the others.
     virtual void upload(Texture& texture) = 0;
+    /// The most pixels per design point that the output shows. A picture twice as fine is kept at half its size.
+    virtual float neededDensity() const { return kFileDensity; }
     /// Draws a frame on black and shows it.
     virtual void render(const DrawList& frame) = 0;
 };

@@ -58,10 +58,10 @@ public:
     }
 };
 
-void decodeOnAllCores(const std::vector<Texture*>& textures) {
+void decodeOnAllCores(const std::vector<Texture*>& textures, float neededDensity) {
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {
-        for (std::size_t i = next++; i < textures.size(); i = next++) textures[i]->decodingTask()();
+        for (std::size_t i = next++; i < textures.size(); i = next++) textures[i]->decodingTask(neededDensity)();
     };
     const std::size_t threadCount = std::min<std::size_t>(textures.size(), std::thread::hardware_concurrency());
     std::vector<std::jthread> others;
@@ -94,6 +94,7 @@ struct SdlDevice::Context {
 struct SdlDevice::UploadedTexture final : Texture::Uploaded {
     std::shared_ptr<Context> context;
     SdlTexture texture;
+    PixelSize size;
 };
 
 SdlDevice::SdlDevice(const std::string& title) : context_(std::make_shared<Context>(false)) {
@@ -121,6 +122,12 @@ PixelSize SdlDevice::windowPixels() const {
     return size;
 }
 
+float SdlDevice::neededDensity() const {
+    const PixelSize output = windowPixels();
+    return std::max(static_cast<float>(output.width) / kDesignSize.width,
+                    static_cast<float>(output.height) / kDesignSize.height);
+}
+
 bool SdlDevice::waitsForSync() const {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -135,11 +142,17 @@ SdlDevice::SdlTexture SdlDevice::createTexture(PixelSize size, SDL_TextureAccess
 }
 
 void SdlDevice::upload(Texture& texture) {
-    for (const auto& [x, y, image] : texture.takePatches()) {
-        if (!texture.uploaded) {
+    upload(texture, neededDensity());
+}
+
+void SdlDevice::upload(Texture& texture, float neededDensity) {
+    for (const auto& [x, y, image] : texture.takePatches(neededDensity)) {
+        const auto* current = static_cast<const UploadedTexture*>(texture.uploaded.get());
+        if (!current || current->size != texture.storedSize()) {
             auto uploaded = std::make_unique<UploadedTexture>();
             uploaded->context = context_;
-            uploaded->texture = createTexture(texture.pixelSize(), SDL_TEXTUREACCESS_STATIC);
+            uploaded->size = texture.storedSize();
+            uploaded->texture = createTexture(uploaded->size, SDL_TEXTUREACCESS_STATIC);
             texture.uploaded = std::move(uploaded);
         }
         const SDL_Rect place{x, y, image.size.width, image.size.height};
@@ -148,28 +161,30 @@ void SdlDevice::upload(Texture& texture) {
     }
 }
 
-void SdlDevice::uploadAll(const DrawList& frame) {
+void SdlDevice::uploadAll(const DrawList& frame, float neededDensity) {
     std::vector<Texture*> undecoded;
     for (const DrawCommand& command : frame.commands) {
         Texture* texture = command.texture.get();
+        // The window has grown since it was decoded.
+        if (texture && texture->isCoarserThan(neededDensity)) texture->decodeAgain();
         if (texture && texture->awaitsDecoding() && std::ranges::count(undecoded, texture) == 0) {
             undecoded.push_back(texture);
         }
     }
-    if (!undecoded.empty()) decodeOnAllCores(undecoded);
+    if (!undecoded.empty()) decodeOnAllCores(undecoded, neededDensity);
     for (const DrawCommand& command : frame.commands) {
-        if (command.texture) upload(*command.texture);
+        if (command.texture) upload(*command.texture, neededDensity);
     }
 }
 
 void SdlDevice::present(const DrawList& frame) {
-    play(frame, windowPixels(), nullptr);
+    play(frame, windowPixels(), nullptr, neededDensity());
     SDL_RenderPresent(renderer());
 }
 
 Image SdlDevice::capture(const DrawList& frame, PixelSize size) {
     const SdlTexture target = createTexture(size, SDL_TEXTUREACCESS_TARGET);
-    play(frame, size, target.get());
+    play(frame, size, target.get(), kFileDensity);
     Image image = Image::blank(size);
     if (SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.pitch()) != 0) {
         fail("The frame cannot be read back");
@@ -177,8 +192,8 @@ Image SdlDevice::capture(const DrawList& frame, PixelSize size) {
     return image;
 }
 
-void SdlDevice::play(const DrawList& frame, PixelSize size, SDL_Texture* target) {
-    uploadAll(frame);
+void SdlDevice::play(const DrawList& frame, PixelSize size, SDL_Texture* target, float neededDensity) {
+    uploadAll(frame, neededDensity);
     if (size != layerSize_) layers_.clear();
     layerSize_ = size;
     target_ = target;

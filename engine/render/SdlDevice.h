@@ -24,7 +24,10 @@ public:
     SDL_Window* window() const;
     PixelSize windowPixels() const;
     bool waitsForSync() const;
+    /// Of the window.
+    float neededDensity() const;
 
+    /// For the window.
     void upload(Texture& texture);
     void present(const DrawList& frame);
     Image capture(const DrawList& frame, PixelSize size);
@@ -36,8 +39,9 @@ private:
 
     SDL_Renderer* renderer() const;
     SdlTexture createTexture(PixelSize size, SDL_TextureAccess access) const;
-    void uploadAll(const DrawList& frame);
-    void play(const DrawList& frame, PixelSize size, SDL_Texture* target);
+    void upload(Texture& texture, float neededDensity);
+    void uploadAll(const DrawList& frame, float neededDensity);
+    void play(const DrawList& frame, PixelSize size, SDL_Texture* target, float neededDensity);
     void drawTriangles(const DrawList& frame, const DrawCommand& command);
 
     void pushLayer(PixelBox box);

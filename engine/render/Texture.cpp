@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <utility>
@@ -8,21 +9,32 @@
 
 namespace engine {
 
+namespace {
+
+/// Halving keeps every pixel that the output shows, and an even size keeps the frames of a sheet apart.
+bool isWorthHalving(const ImageHeader& header, float neededDensity) {
+    return header.density >= 2 * neededDensity && header.size.width % 2 == 0 && header.size.height % 2 == 0;
+}
+
+}  // namespace
+
 struct Texture::Decoding {
     Files::Source source;
-    PixelSize expectedSize;
+    ImageHeader header;
     Image image;
     std::string error;
     std::atomic<bool> done = false;
     std::mutex mutex;
 
     /// Whoever comes first does the work; the others wait for it.
-    void finish() {
+    void finish(float neededDensity) {
         const std::lock_guard lock{mutex};
         if (done) return;
         try {
-            image = decodeImage(source.path);
-            if (image.size != expectedSize) error = "the picture has changed since it was opened";
+            const bool halve = isWorthHalving(header, neededDensity);
+            image = decodeImage(source.path, halve);
+            const PixelSize expected = halve ? PixelSize{header.size.width / 2, header.size.height / 2} : header.size;
+            if (image.size != expected) error = "the picture has changed since it was opened";
         } catch (const FileError& failure) {
             error = failure.what();
         }
@@ -32,7 +44,8 @@ struct Texture::Decoding {
 
 std::shared_ptr<Texture> Texture::load(const Files::Source& source) {
     auto texture = std::make_shared<Texture>(readImageHeader(source.path));
-    texture->decoding_ = std::make_shared<Decoding>(source, texture->pixelSize());
+    texture->source_ = source;
+    texture->decodeAgain();
     return texture;
 }
 
@@ -40,16 +53,26 @@ bool Texture::awaitsDecoding() const {
     return decoding_ && !decoding_->done;
 }
 
-std::function<void()> Texture::decodingTask() const {
-    return [wanted = std::weak_ptr{decoding_}] {
-        if (const auto decoding = wanted.lock()) decoding->finish();
+std::function<void()> Texture::decodingTask(float neededDensity) const {
+    return [wanted = std::weak_ptr{decoding_}, neededDensity] {
+        if (const auto decoding = wanted.lock()) decoding->finish(neededDensity);
     };
 }
 
-std::vector<Texture::Patch> Texture::takePatches() {
+bool Texture::isCoarserThan(float neededDensity) const {
+    const float storedDensity = header_.density * static_cast<float>(stored_.width) / header_.size.width;
+    return !decoding_ && storedDensity < std::min(header_.density, neededDensity);
+}
+
+void Texture::decodeAgain() {
+    if (source_) decoding_ = std::make_shared<Decoding>(*source_, header_);
+}
+
+std::vector<Texture::Patch> Texture::takePatches(float neededDensity) {
     if (const auto decoding = std::exchange(decoding_, nullptr)) {
-        decoding->finish();
+        decoding->finish(neededDensity);
         if (decoding->error.empty()) {
+            stored_ = decoding->image.size;
             patch({.image = std::move(decoding->image)});
         } else {
             reportUnusable(decoding->source.name, decoding->error);

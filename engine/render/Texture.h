@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/files/Files.h"
@@ -12,6 +13,9 @@
 namespace engine {
 
 /// Pixels for the renderer. Those of a file are decoded as late as possible, and kept by the renderer alone.
+///
+/// A file's pixels are kept at half size where the output needs no more than half its density: they then look the
+/// same and take a quarter of the memory. Pictures and sheets still measure in the file's pixels.
 class Texture {
 public:
     /// Pixels that the renderer has yet to take, and their place from the top left.
@@ -30,16 +34,23 @@ public:
     /// Its pixels are undefined until they are patched.
     explicit Texture(ImageHeader header) : header_(header) {}
 
+    /// As the file has it.
     PixelSize pixelSize() const { return header_.size; }
     float density() const { return header_.density; }
+    /// As the renderer keeps it.
+    PixelSize storedSize() const { return stored_; }
 
     bool awaitsDecoding() const;
-    /// Decodes the file. It may run on any thread, any number of times, and after the texture is gone.
-    std::function<void()> decodingTask() const;
+    /// Decodes the file for an output of `neededDensity`. It may run on any thread, any number of times, and after
+    /// the texture is gone.
+    std::function<void()> decodingTask(float neededDensity) const;
+    /// Whether it is kept coarser than an output of `neededDensity` shows. `decodeAgain` mends that.
+    bool isCoarserThan(float neededDensity) const;
+    void decodeAgain();
 
     void patch(Patch patch) { patches_.push_back(std::move(patch)); }
     /// Decodes first where that is still to do. A corrupt file is reported and gives nothing.
-    std::vector<Patch> takePatches();
+    std::vector<Patch> takePatches(float neededDensity = kFileDensity);
 
     std::unique_ptr<Uploaded> uploaded;
 
@@ -47,6 +58,8 @@ private:
     struct Decoding;
 
     ImageHeader header_;
+    PixelSize stored_ = header_.size;
+    std::optional<Files::Source> source_;
     std::shared_ptr<Decoding> decoding_;
     std::vector<Patch> patches_;
 };

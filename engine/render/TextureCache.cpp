@@ -65,7 +65,8 @@ void TextureCache::loadAsync(std::string_view file, const Tracked& owner, Callba
     auto texture = picture(file).texture;
     if (!state_->renderer.preloads()) texture = nullptr;
     if (texture && texture->awaitsDecoding()) {
-        state_->decoders[state_->loadsStarted++ % kDecoderCount].post(texture->decodingTask());
+        state_->decoders[state_->loadsStarted++ % kDecoderCount].post(
+            texture->decodingTask(state_->renderer.neededDensity()));
     }
     state_->loads.push_back({std::move(texture), done ? Callback{bound(owner, std::move(done))} : Callback{}});
 }

@@ -36,6 +36,7 @@ struct Window::State final : Renderer {
     PixelSize outputSize() const override { return device.windowPixels(); }
     bool preloads() const override { return true; }
     void upload(Texture& texture) override { device.upload(texture); }
+    float neededDensity() const override { return device.neededDensity(); }
     void render(const DrawList& frame) override { device.present(frame); }
 
     Seconds shortestFrame() const {

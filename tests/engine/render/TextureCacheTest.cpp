@@ -24,6 +24,70 @@ TEST_F(Textures, TheHeaderGivesTheSizeInPoints) {
     EXPECT_THAT(director.missing(), testing::IsEmpty());
 }
 
+/// A picture at twice the density of the design space, its columns alternately red and black.
+void writeFinePicture(Stage& stage, const std::string& name, PixelSize size) {
+    Image image = Image::blank(size);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) image.at(x, y) = x % 2 == 0 ? kRed : kBlack;
+    }
+    writePng(image, stage.folder / name);
+    std::string file = *stage.director.files().read(name);
+    // 5669 pixels a metre, twice the 72 an inch of a point, in a chunk after the header.
+    std::string chunk{"pHYs\0\0\x16\x25\0\0\x16\x25\x01", 13};
+    std::uint32_t crc = 0xffffffff;
+    for (const char byte : chunk) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    crc = ~crc;
+    for (const int shift : {24, 16, 8, 0}) chunk += static_cast<char>(crc >> shift);
+    constexpr std::size_t kAfterHeader = 33;
+    file.insert(kAfterHeader, std::string{"\0\0\0\x09", 4} + chunk);
+    stage.write(name, file);
+}
+
+TEST_F(Textures, APictureTwiceAsFineAsTheOutputIsKeptAtHalfSizeUntilTheOutputGrows) {
+    writeFinePicture(*this, "fine.png", {4, 2});
+    const auto texture = cache.picture("fine.png").texture;
+    ASSERT_EQ(texture->density(), 2);
+
+    const std::vector halved = texture->takePatches(1);
+    ASSERT_EQ(halved.size(), 1);
+    EXPECT_EQ(halved[0].image.size, (PixelSize{2, 1}));
+    EXPECT_EQ(halved[0].image.at(1, 0), (Color{128, 0, 0, 255}));
+    EXPECT_EQ(texture->storedSize(), (PixelSize{2, 1}));
+    EXPECT_EQ(texture->pixelSize(), (PixelSize{4, 2}));
+    EXPECT_EQ(cache.picture("fine.png").size, (Size{2, 1}));
+    EXPECT_FALSE(texture->isCoarserThan(1));
+
+    ASSERT_TRUE(texture->isCoarserThan(1.5));
+    texture->decodeAgain();
+    const std::vector whole = texture->takePatches(1.5);
+    ASSERT_EQ(whole.size(), 1);
+    EXPECT_EQ(whole[0].image.size, (PixelSize{4, 2}));
+    EXPECT_FALSE(texture->isCoarserThan(kFileDensity));
+}
+
+TEST_F(Textures, OnlyEvenPicturesAtLeastTwiceAsFineAsNeededAreHalved) {
+    writeFinePicture(*this, "odd.png", {3, 2});
+    writeFinePicture(*this, "even.png", {4, 2});
+    writePicture("plain.png", {4, 2});
+    const struct {
+        const char* name;
+        float neededDensity;
+        PixelSize stored;
+    } cases[] = {
+        {"odd.png", 1, {3, 2}},   {"even.png", 1.2f, {4, 2}},  {"even.png", kFileDensity, {4, 2}},
+        {"plain.png", 1, {4, 2}}, {"plain.png", 0.5f, {2, 1}},
+    };
+    for (const auto& [name, neededDensity, stored] : cases) {
+        cache.releaseUnused();
+        const auto texture = cache.picture(name).texture;
+        texture->takePatches(neededDensity);
+        EXPECT_EQ(texture->storedSize(), stored) << name << " for " << neededDensity;
+    }
+}
+
 TEST_F(Textures, BadPicturesAndSheetsAreReportedAndShowNothing) {
     writePicture("whole.png", {64, 64});
     const std::string whole = *director.files().read("whole.png");
