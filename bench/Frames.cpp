@@ -43,6 +43,7 @@ public:
     PixelSize outputSize() const override { return window_.outputSize(); }
     bool preloads() const override { return window_.preloads(); }
     void upload(Texture& texture) override { window_.upload(texture); }
+    float neededDensity() const override { return window_.neededDensity(); }
     void render(const DrawList& frame) override {
         if (!isRecording) return;
         window_.render(frame);

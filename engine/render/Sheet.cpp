@@ -10,16 +10,20 @@
 namespace engine {
 namespace {
 
-Picture readFrame(const PropertyList& frame, const std::shared_ptr<Texture>& texture) {
+PixelBox readFrame(const PropertyList& frame, const Texture& texture) {
     const auto field = [&](std::string_view key, int most) {
         const auto value = frame[key].integer();
         if (!value || *value < 0 || *value > most) throw FileError{"frame " + frame.key() + " is off the picture"};
         return static_cast<int>(*value);
     };
-    const PixelSize whole = texture->pixelSize();
+    const PixelSize whole = texture.pixelSize();
     const int x = field("x", whole.width);
     const int y = field("y", whole.height);
-    return pictureOf(texture, {x, y, x + field("width", whole.width - x), y + field("height", whole.height - y)});
+    return {x, y, x + field("width", whole.width - x), y + field("height", whole.height - y)};
+}
+
+bool isEven(PixelBox box) {
+    return box.left % 2 == 0 && box.top % 2 == 0 && box.right % 2 == 0 && box.bottom % 2 == 0;
 }
 
 }  // namespace
@@ -32,7 +36,11 @@ std::shared_ptr<Sheet> Sheet::load(const Files::Source& source) {
     if (!texture) throw FileError{"the sheet has no picture"};
 
     auto sheet = std::make_shared<Sheet>();
-    for (const PropertyList& frame : (*list)["frames"].items()) sheet->frames[frame.key()] = readFrame(frame, texture);
+    for (const PropertyList& frame : (*list)["frames"].items()) {
+        const PixelBox box = readFrame(frame, *texture);
+        if (!isEven(box)) texture->keepWhole();
+        sheet->frames[frame.key()] = pictureOf(texture, box);
+    }
     return sheet;
 }
 

@@ -21,6 +21,7 @@ bool isWorthHalving(const ImageHeader& header, float neededDensity) {
 struct Texture::Decoding {
     Files::Source source;
     ImageHeader header;
+    std::atomic<bool> keepsWhole = false;
     Image image;
     std::string error;
     std::atomic<bool> done = false;
@@ -31,7 +32,7 @@ struct Texture::Decoding {
         const std::lock_guard lock{mutex};
         if (done) return;
         try {
-            const bool halve = isWorthHalving(header, neededDensity);
+            const bool halve = !keepsWhole && isWorthHalving(header, neededDensity);
             image = decodeImage(source.path, halve);
             const PixelSize expected = halve ? PixelSize{header.size.width / 2, header.size.height / 2} : header.size;
             if (image.size != expected) error = "the picture has changed since it was opened";
@@ -65,17 +66,32 @@ bool Texture::isCoarserThan(float neededDensity) const {
 }
 
 void Texture::decodeAgain() {
-    if (source_) decoding_ = std::make_shared<Decoding>(*source_, header_);
+    if (!source_) return;
+    decoding_ = std::make_shared<Decoding>(*source_, header_);
+    decoding_->keepsWhole = keepsWhole_;
+}
+
+void Texture::keepWhole() {
+    keepsWhole_ = true;
+    if (decoding_) decoding_->keepsWhole = true;
+    if (stored_ != header_.size) decodeAgain();
 }
 
 std::vector<Texture::Patch> Texture::takePatches(float neededDensity) {
     if (const auto decoding = std::exchange(decoding_, nullptr)) {
         decoding->finish(neededDensity);
+        // A decoding that began before the page was known to be kept whole.
+        if (keepsWhole_ && decoding->error.empty() && decoding->image.size != header_.size) {
+            decodeAgain();
+            return takePatches(kFileDensity);
+        }
         if (decoding->error.empty()) {
             stored_ = decoding->image.size;
             patch({.image = std::move(decoding->image)});
         } else {
             reportUnusable(decoding->source.name, decoding->error);
+            // Not to be tried again on every frame.
+            source_.reset();
         }
     }
     return std::exchange(patches_, {});

@@ -47,6 +47,9 @@ public:
     /// Whether it is kept coarser than an output of `neededDensity` shows. `decodeAgain` mends that.
     bool isCoarserThan(float neededDensity) const;
     void decodeAgain();
+    /// Never halved: for a page of frames that do not all start and end on even pixels, whose edges would blend with
+    /// the gaps between them.
+    void keepWhole();
 
     void patch(Patch patch) { patches_.push_back(std::move(patch)); }
     /// Decodes first where that is still to do. A corrupt file is reported and gives nothing.
@@ -60,6 +63,7 @@ private:
     ImageHeader header_;
     PixelSize stored_ = header_.size;
     std::optional<Files::Source> source_;
+    bool keepsWhole_ = false;
     std::shared_ptr<Decoding> decoding_;
     std::vector<Patch> patches_;
 };

@@ -130,7 +130,7 @@ TEST_F(Scenes, TheQuitPromptGoesWithItsSceneAndQuitsOnTheNext) {
     EXPECT_TRUE(game.hasQuit());
 }
 
-TEST_F(Scenes, TheLoadingViewStaysTwoSecondsAndThenShowsItsSiblings) {
+TEST_F(Scenes, TheLoadingViewStaysTwoSecondsAndShowsItsSiblingsBehindItsCoverFirst) {
     const auto screen = kovi::scene()->add(create<Node>());
     screen->setVisible(false);
     const auto view = kovi::scene()->add(create<LoadingView>(10));

@@ -88,6 +88,29 @@ TEST_F(Textures, OnlyEvenPicturesAtLeastTwiceAsFineAsNeededAreHalved) {
     }
 }
 
+TEST_F(Textures, APageWithFramesOnOddPixelsIsKeptWholeAndAFailedDecodingIsNotTriedAgain) {
+    writeFinePicture(*this, "page.png", {4, 2});
+    write("page.plist", plist("<key>frames</key><dict><key>a</key><dict><key>x</key><integer>1</integer>"
+                              "<key>y</key><integer>0</integer><key>width</key><integer>2</integer>"
+                              "<key>height</key><integer>2</integer></dict></dict>"));
+    const auto page = cache.picture("page.png").texture;
+    page->decodingTask(1)();  // As a background load that began before the sheet was read.
+    cache.addSheet("page.plist");
+    page->takePatches(1);
+    EXPECT_EQ(page->storedSize(), (PixelSize{4, 2}));
+
+    writeFinePicture(*this, "gone.png", {4, 2});
+    const auto gone = cache.picture("gone.png").texture;
+    gone->takePatches(1);
+    std::filesystem::remove(folder / "gone.png");
+    ASSERT_TRUE(gone->isCoarserThan(2));
+    gone->decodeAgain();
+    EXPECT_TRUE(gone->takePatches(2).empty());
+    gone->decodeAgain();
+    EXPECT_FALSE(gone->awaitsDecoding());
+    EXPECT_THAT(director.missing(), testing::ElementsAre("gone.png"));
+}
+
 TEST_F(Textures, BadPicturesAndSheetsAreReportedAndShowNothing) {
     writePicture("whole.png", {64, 64});
     const std::string whole = *director.files().read("whole.png");
