@@ -21,7 +21,7 @@ constexpr Seconds kLongestFrame{0.1};
 constexpr double kShareOfPeriodWithSync = 0.8;
 constexpr PixelSize kSmallestWindow{400, 225};
 /// Blocks from this size up are mapped on their own; see `Window::Window`.
-constexpr int kLeastMappedBlock = 256 * 1024;
+constexpr int kLeastMappedBlock = 64 * 1024;
 
 }  // namespace
 
@@ -91,9 +91,10 @@ struct Window::State final : Renderer {
 
 Window::Window(const std::string& title) : state_(std::make_unique<State>(title)) {
 #if defined(__GLIBC__)
-    // Pictures, decoded and uploaded, are large and come and go with each machine, on many threads. Taken from the
-    // heaps, they leave every thread's heap fragmented, and memory grows with each machine visited; mapped on their
-    // own, they go back whole when freed. Setting the size also stops the allocator from raising it by itself.
+    // Pictures, decoded and uploaded, come and go with each machine, on many threads. Taken from the heaps, they leave
+    // every thread's heap fragmented, and memory grows with each machine visited; mapped on their own, they go back
+    // whole when freed. Pictures kept at half size are small, hence the low size. Setting it also stops the allocator
+    // from raising it by itself.
     mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
 #endif
     SDL_SetWindowMinimumSize(state_->device.window(), kSmallestWindow.width, kSmallestWindow.height);
