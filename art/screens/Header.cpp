@@ -61,7 +61,7 @@ ButtonLooks gearButton() {
 }
 
 void paintLayout(const Folder& folder) {
-    folder.sheet("header", {{"header_coin.png", coin(36).shadowed(2)}, {"header_level.png", levelBadge()}});
+    folder.sheet("header", {{"header_coin.png", coin(26).shadowed(2)}, {"header_level.png", levelBadge()}});
     const ButtonLooks buy = pictureButton(kBuyButton, coinPile({40, 28}, 9), "BUY", kGreen);
     folder.save(buy, "res/buy_btn1.png", "res/buy_btn2.png");
     folder.save(vipButton(), "vip.png", "vip2.png");
@@ -72,17 +72,19 @@ void paintLayout(const Folder& folder) {
     const Point balance{14 + kBalance.width / 2, kMiddle};
     root.sprite("", well(kBalance, kNight, kBalance.height / 2), balance);
     root.sprite("hongxian", halo(kBalance, 0xff2a2a, kBalance.height / 2), balance);
-    root.sprite("", "#header_coin.png", {21, kMiddle});
+    // Small and at the very left, so that a balance of twelve characters fits between it and the balance's end.
+    root.sprite("", "#header_coin.png", {14, kMiddle});
     const std::string buyPicture = folder.path("res/buy_btn1.png");
     root.button("buy_btn", buyPicture, folder.path("res/buy_btn2.png"), buyPicture, {229, kMiddle});
 
-    const Node levelArea = root.group("expPanel", {302, kMiddle - 25}).sized({276, 50});
+    const Node levelArea = root.group("expPanel", {302, kMiddle - 25}).sized({268, 50});
     levelArea.sprite("", well({220, 28}, kNight, 14), {122, 25});
-    levelArea.sprite("", "#header_level.png", {251, 25});
+    levelArea.sprite("", "#header_level.png", {243, 25});
 
+    // The gain of VIP points rises through the gap between these two, about x 650.
+    root.button("setting", gearButton(), {592, kMiddle});
     const std::string vipPicture = folder.path("vip.png");
-    root.button("lobby", vipPicture, folder.path("vip2.png"), vipPicture, {668, kMiddle});
-    root.button("setting", gearButton(), {764, kMiddle});
+    root.button("lobby", vipPicture, folder.path("vip2.png"), vipPicture, {741, kMiddle});
 }
 
 void paintExpBar(const Folder& folder) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "src/Common/NumberFont.h"
 #include "src/Model/User.h"
 #include "src/UI/common/RoundProgress.h"
 #include "src/UI/common/Scene.h"
@@ -15,6 +16,11 @@ namespace valtoria {
 namespace {
 
 using testing::ElementsAre;
+
+/// Where a node's box begins and ends across the screen.
+std::pair<float, float> acrossScreen(const Node& node) {
+    return {node.toWorld({0, 0}).x, node.toWorld({node.size().width, 0}).x};
+}
 
 class HeaderBar : public testing::Test {
 protected:
@@ -182,16 +188,53 @@ TEST_F(HeaderBar, OneButtonShowsTheVipTiersOrLeadsToTheLobby) {
     game.await<LobbyScene>();
 }
 
-TEST_F(HeaderBar, AGainOfVipPointsRisesClearOfTheLobbyButton) {
-    const Node& button = *header->lobby;
-    const float buttonFoot = button.toWorld({0, 0}).y;
-    header->showVipDelta(30);
-    for (int step = 0; step < 10; ++step) {
-        game.advance(0.1s);
-        const auto gains = game.all<Label>();
-        const auto gain = std::ranges::find(gains, "+ 30", [](const auto& label) { return label->string(); });
-        if (gain == gains.end()) break;
-        EXPECT_LE((*gain)->toWorld({0, (*gain)->size().height}).y, buttonFoot);
+TEST_F(HeaderBar, AGainOfVipPointsRisesBetweenTheButtons) {
+    header->enterLobby();
+    game.advance(0.5s);
+    header->showVipDelta(300);
+    const auto gains = game.all<Label>();
+    const auto found = std::ranges::find(gains, "+ 300", [](const auto& label) { return label->string(); });
+    ASSERT_NE(found, gains.end());
+    const Label& gain = **found;
+    EXPECT_EQ(gain.position(), Vec2(650, 10));
+    game.advance(0.4s);
+    game.shot("header-vip-gain");
+    const auto [left, right] = acrossScreen(gain);
+    for (const char* button : {"header/lobby", "header/setting"}) {
+        const auto [otherLeft, otherRight] = acrossScreen(game.get(button));
+        EXPECT_TRUE(right < otherLeft || otherRight < left)
+            << button << ": " << otherLeft << " to " << otherRight << ", the gain " << left << " to " << right;
+    }
+}
+
+TEST_F(HeaderBar, TheWarningsEndTakesTheSaleLookOffTheStoreButton) {
+    user().setCoins(1000);
+    header->buy->setPictures("header/vip.png", "header/vip2.png");  // as a sale dresses it
+    user().setCoins(1500);
+    EXPECT_EQ(header->buy->normalPicture(), "header/vip.png") << "the warning goes on";
+    user().setCoins(5000);
+    EXPECT_EQ(header->buy->normalPicture(), "header/res/buy_btn1.png");
+    game.press("buy_btn");
+    EXPECT_EQ(header->buy->picture(), "header/res/buy_btn2.png");
+    game.release();
+}
+
+TEST_F(HeaderBar, OnlyABalanceOfMoreThanTwelveCharactersIsDrawnSmaller) {
+    const struct {
+        Coins coins;
+        float scale;
+    } cases[] = {{999'999, 1},
+                 {999'999'999, 1},
+                 {1'000'000'000, 12.0F / 13},
+                 {99'999'999'999, 12.0F / 14},
+                 {1'000'000, 12.0F / 14}};
+    for (const auto& [coins, scale] : cases) {
+        header->setCoins(coins);
+        const Label& balance = *game.get<NumberFont>("balance").font;
+        const float natural = FONTS::create(2, balance.string())->size().width * balance.scale().x;
+        const auto [left, right] = acrossScreen(balance);
+        EXPECT_NEAR(right - left, natural * scale, 0.01) << coins;
+        game.shot("header-balance-" + std::to_string(coins));
     }
 }
 

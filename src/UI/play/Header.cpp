@@ -24,9 +24,9 @@ constexpr float kHeight = 57;
 constexpr float kBalanceEnd = 150;
 /// The middle of the medal on the VIP button.
 constexpr Vec2 kVipMedal{77, 19};
-/// Where the gain of VIP points begins to rise. It rises under the bar, below the lobby or VIP button, and does not
-/// reach up into the button's word.
-constexpr Vec2 kVipDeltaStart{650, -55};
+/// Where the gain of VIP points begins to rise: across the bar, in the gap that the layout leaves between the settings
+/// button and the VIP button.
+constexpr Vec2 kVipDeltaStart{650, 10};
 
 }  // namespace
 

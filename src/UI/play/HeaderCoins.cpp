@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/widgets/Button.h"
 #include "src/Common/Animate.h"
 #include "src/Common/LabelRoll.h"
 #include "src/Common/Music.h"
@@ -16,7 +17,8 @@ namespace {
 constexpr Coins kLowBalance = 2000;
 /// A longer balance is drawn smaller.
 constexpr float kFullSizeCharacters = 12;
-constexpr float kBalanceWidth = 108;
+/// Twelve characters at this size fill the room between the coin and the end of the balance.
+constexpr float kBalanceScale = 0.34F;
 constexpr int kFlyingCoins = 30;
 constexpr Vec2 kCoinLightCorner{-130, -115};
 constexpr FrameRange kCoinLightFrames{0, 140};
@@ -27,8 +29,7 @@ void Header::initCoins() {
     coinLabel_ = add(create<NumberFont>(2, kLowBalance, true), {148, 35});
     coinLabel_->setName("balance");
     coinLabel_->setAnchorPoint(anchor::right);
-    coinLabel_->font->setScale(0.42F);
-    coinLabel_->font->setFitWidth(kBalanceWidth);
+    coinLabel_->font->setScale(kBalanceScale);
 
     lowCoinsWarning_ = layout_->find("hongxian");
     if (lowCoinsWarning_) lowCoinsWarning_->setVisible(false);
@@ -64,6 +65,8 @@ void Header::hideLowCoins() {
     if (!lowCoinsWarning_) return;
     lowCoinsWarning_->stopAllActions();
     lowCoinsWarning_->setVisible(false);
+    // A sale's look on the store button ends with the warning.
+    buy->setPictures("header/res/buy_btn1.png", "header/res/buy_btn2.png", "header/res/buy_btn1.png");
 }
 
 Seconds Header::flyCoins(Vec2 start, Coins old, Coins delta, Handle<Node> parent) {
