@@ -1,3 +1,4 @@
+#include "src/UI/common/LazySprite.h"
 #include "src/UI/common/LoadingDialog.h"
 #include "src/UI/friends/LeaderboardDialog.h"
 #include "tests/lobby/Lobby.h"
@@ -61,6 +62,21 @@ TEST(Leaderboard, ShowsEachBoardByPeriodAndKeepsThemForFiveMinutes) {
     User::getInstance().user_id = "4711";
     open(game);
     EXPECT_EQ(game.server.count("get_lb_coin"), 3);
+}
+
+TEST(Leaderboard, ThePicturesOfTheFirstThreeFillTheirFrames) {
+    Lobby game;
+    game.arrive();
+    open(game);
+    const auto width = [](const Node& node) { return node.toWorld({node.size().width, 0}).x - node.toWorld({}).x; };
+    int framed = 0;
+    for (const auto& picture : game.all<LazySprite>()) {
+        const auto frame = picture->parent().as<Sprite>();
+        if (!frame || frame->picture() != "gift/wanjia.png") continue;
+        ++framed;
+        EXPECT_NEAR(width(*picture), 0.9F * width(*frame), 0.01);
+    }
+    EXPECT_EQ(framed, 3);
 }
 
 TEST(Leaderboard, EveryPeriodOfEveryBoardShowsWhatTheServerRanked) {

@@ -131,6 +131,23 @@ TEST(TopOff, SellsWhatItShowsAndLastsAMinute) {
     }
 }
 
+TEST(Offers, TheTopOffStopsItsPulseToCloseAndTheFirstPurchaseDoesNot) {
+    Shop game;
+    game.enterEmptyScene();
+    app().preferences().setInteger("FIRST_PUCHASE_SHOW_COUNT", 2);  // the form with a pulse
+    const auto pulsesWhileClosing = [&](Handle<SpecialOffer> offer, std::string_view glow) {
+        game.advance(0.5s);
+        const auto pulse = offer->root->find(glow);
+        offer->hide();
+        game.frame();
+        const float scale = pulse->scale().x;
+        game.advance(0.1s);
+        return pulse->scale().x != scale;
+    };
+    EXPECT_TRUE(pulsesWhileClosing(game.open<FirstPurchaseDialog>(1800s, 2), "buynow1"));
+    EXPECT_FALSE(pulsesWhileClosing(game.open<TopOffDialog>(), "buynow"));
+}
+
 class HappyHour : public testing::Test {
 protected:
     HappyHour() {

@@ -60,8 +60,10 @@ float placeScale(int place) {
 
 Handle<Node> newPortrait(const LeaderboardPlayer& player) {
     constexpr float kScale = 0.9F;
-    constexpr float kSideInFrame = 50;
-    auto portrait = PeopleList::newPortrait(profilePictureAddress(player.facebook_id), kSideInFrame, "touxiang.png");
+    /// The picture covers the frame but for a rim.
+    constexpr float kPictureShare = 0.9F;
+    const float side = kPictureShare * create<Sprite>(PeopleList::kPortraitFrame)->size().width;
+    auto portrait = PeopleList::newPortrait(profilePictureAddress(player.facebook_id), side, "touxiang.png");
     portrait->setScale(kScale);
     return portrait;
 }

@@ -30,7 +30,7 @@ int resetRows(ScrollView& list, int count, float rowHeight) {
 }
 
 Handle<Node> newPortrait(const std::string& address, float side, std::string_view standIn) {
-    const auto frame = create<Sprite>("gift/wanjia.png");
+    const auto frame = create<Sprite>(kPortraitFrame);
     const auto picture = frame->add(create<LazySprite>("", Size{side, side}, standIn), frame->size().center());
     // One person can be in several rows at once, and a download tells only the first who asked for it.
     if (!address.empty()) {

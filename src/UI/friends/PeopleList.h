@@ -11,6 +11,7 @@ namespace valtoria::PeopleList {
 
 inline constexpr int kPlainFont = 12;
 inline constexpr std::string_view kDivider = "gift/sendgifts/fenlanxian.png";
+inline constexpr std::string_view kPortraitFrame = "gift/wanjia.png";
 
 Handle<ScrollView> newList(Size size);
 /// Empties the list and makes room for `count` rows, or for four if that is more. Gives the number of rows.

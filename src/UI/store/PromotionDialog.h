@@ -14,6 +14,7 @@ public:
 
 private:
     void onBuy() override;
+    bool freezesToClose() const override { return true; }
 };
 
 }  // namespace valtoria

@@ -35,7 +35,7 @@ void SpecialOffer::hide() {
 
 void SpecialOffer::leave(Callback then) {
     if (isHiding()) return;
-    kovi::stopAllActions(*this);
+    if (freezesToClose()) kovi::stopAllActions(*this);
     close({.frames = kClosing, .then = std::move(then)});
 }
 

@@ -27,6 +27,8 @@ protected:
     virtual void onBuy() = 0;
     /// The closing animation. `then` runs just after the removal.
     void leave(Callback then = {});
+    /// Whether every action of the offer, its pulse among them, stops before it closes.
+    virtual bool freezesToClose() const { return false; }
 
     /// Counts down on `label` from now on, and hides the offer at 0.
     void startCountdown(Handle<Label> label, std::chrono::seconds time, Clock clock);

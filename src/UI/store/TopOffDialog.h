@@ -13,6 +13,7 @@ public:
 
 private:
     void onBuy() override;
+    bool freezesToClose() const override { return true; }
 
     void addLabels(const TopOffPack& pack);
     void fillSpecialLayout(const TopOffPack& pack);
