@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "native/OfflinePlatform.h"
 #include "src/UI/common/ConnectLostDialog.h"
 #include "src/UI/common/Dialog.h"
@@ -95,6 +97,22 @@ TEST_F(ShellDialogs, OnlyTheMessageBoxLetsTouchesPast) {
     game.advance(0.5s);
     game.shot("spinner-lighter");
     EXPECT_FALSE(tapReachesScreen());
+}
+
+TEST_F(ShellDialogs, TheMessageBoxIsAsLargeAsItsTwoTexts) {
+    for (const auto& [text, button] :
+         {std::pair{"You were be kicked out by another device", "OK"}, {"Login failed", "Try again"}}) {
+        const auto box = create<Dialog>(text, Callback{}, button);
+        box->show();
+        game.shot(fmt::format("message-box-{}", button));
+        const Size label = FONTS::create(12, text, 22)->size();
+        const Size caption = FONTS::create(12, button, 22)->size();
+        EXPECT_EQ(box->btn->size(), caption) << "the button is its text";
+        EXPECT_EQ(box->size(), Size(label.width + 30, label.height + caption.height + 30));
+        EXPECT_EQ(box->bounds().center(), kDesignCenter);
+        EXPECT_EQ(game.text("messageBox/ok"), button);
+        box->hide();
+    }
 }
 
 TEST_F(ShellDialogs, RatingOpensTheStoreAndLeavesTheDialogOpen) {

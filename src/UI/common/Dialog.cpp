@@ -1,6 +1,5 @@
 #include "src/UI/common/Dialog.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/render/TextureCache.h"
@@ -15,9 +14,11 @@ constexpr int kAboveDialogs = 10;
 constexpr int kFont = 12;
 constexpr float kFontSize = 22;
 constexpr float kWidestText = 720;
+/// Around the two texts, together.
 constexpr float kPadding = 30;
-constexpr Size kButtonPadding{64, 22};
-constexpr Color kButtonColor{62, 168, 44};
+constexpr float kCornerRadius = 10;
+/// The button is its text alone, told apart by its colour.
+constexpr Color kButtonColor{120, 230, 90};
 
 }  // namespace
 
@@ -32,6 +33,7 @@ void Dialog::ctor(std::string_view text, Callback onClose, std::string_view butt
     btn = add(Widget::newButton([this] { hide(); }, {}));
     btn->setName("ok");
     caption_ = btn->add(FONTS::create(kFont, {}, kFontSize));
+    caption_->setColor(kButtonColor);
     setAnchor(anchor::center);
     setPosition(kDesignCenter);
     setBtn(buttonText);
@@ -44,18 +46,17 @@ void Dialog::setBtn(std::string_view text) {
 
 void Dialog::arrange() {
     const Size text = label->size();
-    const Size button{caption_->size().width + kButtonPadding.width, caption_->size().height + kButtonPadding.height};
-    const Size box{std::max(text.width, button.width) + kPadding, text.height + button.height + kPadding};
-    constexpr float kGap = kPadding / 3;
+    const Size button = caption_->size();
+    const Size box{text.width + kPadding, text.height + button.height + kPadding};
+    // The two texts, one above the other, in the middle of the box.
     setSize(box);
-    label->setPosition({box.width / 2, box.height - kGap - text.height / 2});
+    label->setPosition({box.width / 2, box.height - kPadding / 2 - text.height / 2});
     btn->setSize(button);
-    btn->setPosition({box.width / 2, kGap + button.height / 2});
+    btn->setPosition({box.width / 2, kPadding / 2 + button.height / 2});
     caption_->setPosition(button.center());
 
     box_->clear();
-    box_->drawRoundedBox({{}, box}, kGap, Widget::LayerColor);
-    box_->drawRoundedBox(btn->bounds(), kGap, kButtonColor);
+    box_->drawRoundedBox({{}, box}, kCornerRadius, Widget::LayerColor);
 }
 
 void Dialog::show() {
