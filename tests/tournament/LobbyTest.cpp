@@ -111,6 +111,15 @@ TEST_F(TourLobby, OnlyARunningOpenTournamentOfAKnownMachineIsEntered) {
     EXPECT_EQ(game.lastSent("enter_tournament_theme"), (Json{{"tournament_id", 4}}));
 }
 
+TEST_F(TourLobby, TheMachineStaysShownBehindItsLoadingView) {
+    game.server.hold("enter_tournament_theme");
+    open({entry(1, 99)});
+    ASSERT_TRUE(entersOnTap("tournament1"));
+    game.advance(1s);
+    EXPECT_TRUE(game.shows("loading"));
+    for (const char* part : {"header", "footer", "tempLayer"}) EXPECT_TRUE(game.shows(part)) << part;
+}
+
 TEST_F(TourLobby, AReloadKeepsTheScrollPositionWhileItFits) {
     std::vector<Json> ten;
     for (int id = 1; id <= 10; ++id) ten.push_back(entry(id, 500));

@@ -53,7 +53,9 @@ void PlayScene::initLayout() {
     buildMachine();
     // The frame that takes the loading view away would otherwise decode all of the machine's pictures at once.
     loadAhead(layer(), *this);
-    for (const auto& part : layer().children()) part->setVisible(false);
+    if (hidesWhileLoading()) {
+        for (const auto& part : layer().children()) part->setVisible(false);
+    }
     layer().add(create<LoadingView>(themeid_), 101)->setName("loading");
     ctl_->sendInitCmd();
 }

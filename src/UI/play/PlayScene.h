@@ -31,6 +31,8 @@ protected:
 
     virtual std::shared_ptr<ThemeControl> makeControl(Theme& theme);
     virtual void setUpHeader(Header& header);
+    /// Whether the machine is hidden while its loading view covers it.
+    virtual bool hidesWhileLoading() const { return true; }
 
 private:
     void initLayout();

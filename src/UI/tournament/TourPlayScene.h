@@ -18,6 +18,7 @@ public:
 protected:
     std::shared_ptr<ThemeControl> makeControl(Theme& theme) override;
     void setUpHeader(Header& header) override;
+    bool hidesWhileLoading() const override { return false; }
 };
 
 }  // namespace valtoria
