@@ -78,10 +78,10 @@ void addFireworks(const Node& root, Ending ending) {
     }
 }
 
-/// The game writes the amount 10 points above the middle.
+/// The game writes the amount 10 points above the middle, at one size whatever its length: fifteen characters fit.
 void addAmountPlate(const Node& root, Color base, Ending ending) {
-    Picture picture(Size{500, 120});
-    const Rect body = Rect::around(picture.center() + Point{0, 10}, {496, 98});
+    Picture picture(Size{684, 120});
+    const Rect body = Rect::around(picture.center() + Point{0, 10}, {680, 98});
     picture.draw(plate(body.size(), base, 26), body.center()).draw(well(body.size().grown(-19)), body.center());
     const Node holder = root.sprite("zituo", picture, {400, 136});
     holder.play(motion::popIn(), 6, kTitleEntrance - 3).play(motion::popOut(), ending.closingTo - 24, ending.closingTo);

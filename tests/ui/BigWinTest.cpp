@@ -61,6 +61,10 @@ TEST_F(BigWin, TheJackpotGathersItsShowers) {
     game.advance(18s);
     game.shot("jackpot");
     EXPECT_EQ(game.all<ParticleSystem>().size(), 7U);
+    const Label& amount = game.get<Label>("amount");
+    EXPECT_EQ(amount.string(), "$12,345,678,900");
+    EXPECT_FLOAT_EQ(amount.size().width * amount.scale().x, FONTS::create(2, amount.string())->size().width * 1.5F)
+        << "however long, the amount keeps its size";
 }
 
 TEST_F(BigWin, OnlyALateTouchInTheMiddleSkips) {

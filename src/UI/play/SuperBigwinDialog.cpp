@@ -72,7 +72,6 @@ void SuperBigwinDialog::ctor(Coins coins, WinType winType, Callback callback) {
     label_ = addLabel("zituo", 2, COIN_PARSER(0), {0, 10});
     label_->setName("amount");
     label_->setScale(1.5F);
-    label_->setFitWidth(node->child("zituo")->size().width * 0.85F);
     setStatus(1);
 }
 
