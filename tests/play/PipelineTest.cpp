@@ -1,4 +1,5 @@
 #include "native/storage/Preferences.h"
+#include "src/Common/Fonts.h"
 #include "src/UI/lobby/RateUsDailog.h"
 #include "src/UI/play/LevelUpDialog.h"
 #include "src/UI/play/SpinLayer.h"
@@ -133,27 +134,23 @@ TEST(Pipeline, DoubleExperienceRunsOutAndTellsTheServer) {
     EXPECT_EQ(User::getInstance().exp, before + 5 * game.ctl().totalBet());
 }
 
-/// The countdown keeps to the side: it stays clear of the reels, and under a dialog that opens over the machine, clear
-/// of its arrows.
-TEST(Pipeline, TheDoubleExperienceCountdownKeepsToTheSide) {
+/// The countdown is one line on the scene, under a dialog that opens over the machine.
+TEST(Pipeline, TheDoubleExperienceCountdownIsOneLineUnderTheDialogs) {
     Table game{themeId::Greece};
     game.queue(game.blank(), {{"double_diamonds", 120}});
     game.spinToRest();
+    game.shot("double-experience");
+    const Label& countdown = game.get<Label>("doubleExp");
+    EXPECT_EQ(countdown.worldPosition(), Vec2(100, 200));
+    EXPECT_EQ(countdown.size(), FONTS::create(12, countdown.string(), 14)->size());
+
     game.tap("paytable");
     game.advance(1s);
-    game.shot("double-experience-paytable");
-    const Node& countdown = game.get("doubleExp");
-    const Vec2 low = countdown.toWorld({0, 0});
-    const Vec2 high = countdown.toWorld({countdown.size().width, countdown.size().height});
-    EXPECT_LE(high.x, game.theme().spinLayer->toWorld({0, 0}).x);
-
-    const Node& arrow = game.get("tuo/left");
-    EXPECT_TRUE(low.y >= arrow.toWorld({0, arrow.size().height}).y || high.y <= arrow.toWorld({0, 0}).y);
     const auto drawn = game.all();
     const auto order = [&](const Node& node) {
         return std::ranges::find(drawn, &node, [](const Handle<Node>& shown) { return shown.get(); }) - drawn.begin();
     };
-    EXPECT_LT(order(countdown), order(arrow));
+    EXPECT_LT(order(countdown), order(game.get("tuo/left")));
 }
 
 }  // namespace

@@ -9,9 +9,8 @@
 namespace valtoria {
 namespace {
 
-/// On the side picture under the star badge: clear of the reels, of a machine's meter below the badge, and of the
-/// arrows of a dialog, beside whose panel it fits.
-constexpr Vec2 kPlace{62, 306};
+/// The middle of its one line.
+constexpr Vec2 kPlace{100, 200};
 constexpr float kFontSize = 14;
 
 }  // namespace
@@ -23,9 +22,6 @@ bool DoubleDiamonds::setTime(std::chrono::seconds duration, Callback onEnd) {
     onEnd_ = std::move(onEnd);
     label_ = kovi::scene()->layer().add(FONTS::create(12, {}, kFontSize), kPlace);
     label_->setName("doubleExp");
-    label_->setAnchor(anchor::right);
-    label_->setWrapWidth(kPlace.x);
-    label_->setAlign(Align::center);
     label_->setOutline(kBlack, 2);
     label_->every(1s, bound(*this, [this] { update(); }));
     update();
