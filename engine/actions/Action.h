@@ -52,6 +52,8 @@ Action rotateTo(Seconds time, float degrees);
 Action rotateBy(Seconds time, float degrees);
 /// Turns the node about its vertical axis like a card, from `from` degrees by `by` degrees.
 Action orbit(Seconds time, float from, float by);
+/// The same about an axis whose lean from the vertical goes from `tiltFrom` degrees by `tiltBy` degrees.
+Action orbit(Seconds time, float from, float by, float tiltFrom, float tiltBy);
 Action fadeTo(Seconds time, float opacity);
 Action fadeIn(Seconds time);
 Action fadeOut(Seconds time);

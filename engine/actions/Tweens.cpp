@@ -194,6 +194,13 @@ Action orbit(Seconds time, float from, float by) {
     return tweenWith(time, [=](Node& node, float t) { node.setOrbit(from + by * t); });
 }
 
+Action orbit(Seconds time, float from, float by, float tiltFrom, float tiltBy) {
+    return tweenWith(time, [=](Node& node, float t) {
+        node.setOrbit(from + by * t);
+        node.setOrbitTilt(tiltFrom + tiltBy * t);
+    });
+}
+
 Action fadeTo(Seconds time, float opacity) {
     return tweenFrom(time, [opacity](Node& first) {
         return

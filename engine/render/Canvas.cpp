@@ -71,20 +71,27 @@ void Canvas::endFrame() {
     frame_.commands.clear();
 }
 
-void Canvas::foreshorten(Vec2 pivot, float degrees) {
-    // A point p goes to pivot + (p - pivot) / w, where w = 1 + slope (p.x - pivot.x).
-    const float slope = std::sin(degrees * std::numbers::pi_v<float> / 180) / kEyeDistance;
+void Canvas::foreshorten(Vec2 pivot, float degrees, float tilt) {
+    // A point p goes to pivot + (p - pivot) / w, where w = 1 + slope (p - pivot) . across, and `across` is the
+    // direction square to the axis.
+    constexpr float kRadians = std::numbers::pi_v<float> / 180;
+    const float slope = std::sin(degrees * kRadians) / kEyeDistance;
     if (std::abs(slope) < kLeastSlope) return;
+    const Vec2 across{std::cos(tilt * kRadians), std::sin(tilt * kRadians)};
+    const float pivotAcross = pivot.x * across.x + pivot.y * across.y;
     const Vec2 pivotPixel = state_.transform.apply(pivot);
     const float pivotDepth = depthAt(pivot);
 
     Affine& transform = state_.transform;
-    transform.a += slope * pivotPixel.x;
-    transform.b += slope * pivotPixel.y;
-    transform.tx -= slope * pivot.x * pivotPixel.x;
-    transform.ty -= slope * pivot.x * pivotPixel.y;
-    state_.depthSlope.x += slope * pivotDepth;
-    state_.depth -= slope * pivot.x * pivotDepth;
+    transform.a += slope * across.x * pivotPixel.x;
+    transform.b += slope * across.x * pivotPixel.y;
+    transform.c += slope * across.y * pivotPixel.x;
+    transform.d += slope * across.y * pivotPixel.y;
+    transform.tx -= slope * pivotAcross * pivotPixel.x;
+    transform.ty -= slope * pivotAcross * pivotPixel.y;
+    state_.depthSlope.x += slope * across.x * pivotDepth;
+    state_.depthSlope.y += slope * across.y * pivotDepth;
+    state_.depth -= slope * pivotAcross * pivotDepth;
 }
 
 void Canvas::clipTo(const Rect& area) {

@@ -55,9 +55,9 @@ public:
 
     // Changes of state, until the innermost Scope ends
 
-    /// Adds the perspective of a card turned about the vertical axis through `pivot`. The narrowing by the
-    /// cosine is left to the node's own transform.
-    void foreshorten(Vec2 pivot, float degrees);
+    /// Adds the perspective of a card turned about an axis through `pivot`: the vertical, or one leaning from it by
+    /// `tilt` degrees counter-clockwise. The narrowing by the cosine is left to the node's own transform.
+    void foreshorten(Vec2 pivot, float degrees, float tilt = 0);
     /// The colour and opacity of this scope apply to what is drawn in it directly, but not to inner scopes.
     void keepTintFromChildren() { state_.childTint = state_.outerTint; }
     /// Cuts at the upright box around `area`, which is exact when `isUpright`.

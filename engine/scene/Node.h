@@ -125,9 +125,12 @@ public:
     /// Degrees, clockwise.
     float rotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
-    /// Degrees about the vertical axis.
+    /// Degrees about the vertical axis, or about the axis that `orbitTilt` leans.
     float orbit() const { return orbit_; }
     void setOrbit(float degrees) { orbit_ = degrees; }
+    /// Degrees, counter-clockwise, by which the axis of the orbit turn leans away from the vertical.
+    float orbitTilt() const { return orbitTilt_; }
+    void setOrbitTilt(float degrees) { orbitTilt_ = degrees; }
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
     /// From 0 to 255.
@@ -225,6 +228,7 @@ private:
     Size size_;
     float rotation_ = 0;
     float orbit_ = 0;
+    float orbitTilt_ = 0;
     float opacity_ = 255;
     Color color_;
     bool visible_ = true;

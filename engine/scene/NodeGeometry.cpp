@@ -17,6 +17,19 @@ Vec2 anchorInPoints(const Node& node) {
     return {node.anchor().x * box.width, node.anchor().y * box.height};
 }
 
+/// An orbit turn narrows the node across its axis by the cosine of the turn.
+Affine narrowing(float degrees, float tilt) {
+    const float narrow = std::cos(radians(degrees));
+    if (tilt == 0) return {.a = narrow};
+    const float cosine = std::cos(radians(tilt));
+    const float sine = std::sin(radians(tilt));
+    const float shear = (narrow - 1) * cosine * sine;
+    return {.a = narrow * cosine * cosine + sine * sine,
+            .b = shear,
+            .c = shear,
+            .d = narrow * sine * sine + cosine * cosine};
+}
+
 }  // namespace
 
 bool Node::isShown() const {
@@ -27,13 +40,13 @@ bool Node::isShown() const {
 }
 
 Affine Node::toParentTransform() const {
-    const float scaleX = orbit_ == 0 ? scale_.x : scale_.x * std::cos(radians(orbit_));
-    Affine transform{.a = scaleX, .d = scale_.y};
+    Affine transform{.a = scale_.x, .d = scale_.y};
     if (rotation_ != 0) {
         const float sine = std::sin(radians(rotation_));
         const float cosine = std::cos(radians(rotation_));
-        transform = {cosine * scaleX, -sine * scaleX, sine * scale_.y, cosine * scale_.y};
+        transform = {cosine * scale_.x, -sine * scale_.x, sine * scale_.y, cosine * scale_.y};
     }
+    if (orbit_ != 0) transform = transform * narrowing(orbit_, orbitTilt_);
     const Vec2 shift = position_ - transform.apply(anchorInPoints(*this));
     transform.tx = shift.x;
     transform.ty = shift.y;
@@ -82,7 +95,7 @@ bool Node::hits(Vec2 world) const {
 void Node::render(Canvas& canvas) {
     if (!visible_) return;
     const Canvas::Scope scope(canvas, toParentTransform(), color_, opacity_);
-    if (orbit_ != 0) canvas.foreshorten(anchorInPoints(*this), orbit_);
+    if (orbit_ != 0) canvas.foreshorten(anchorInPoints(*this), orbit_, orbitTilt_);
     visit(canvas);
 }
 

@@ -133,6 +133,26 @@ TEST_F(PoolEvent, TheLobbyShowsItsCountdownAndWarnsBeforeQuitting) {
     EXPECT_TRUE(game.hasQuit());
 }
 
+TEST_F(PoolEvent, TheLobbyIconsFacesTurnAboutALeaningAxis) {
+    start();
+    game.goToLobby();
+    game.advance(11.5s);
+    bool leaned = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        game.frame();
+        for (const char* face : {"tuo/1", "tuo/2"}) {
+            const Node& shown = *game.get<EventLobbyIcon0>().node->find(face);
+            if (shown.orbit() == 0) continue;
+            // As the face turns from 45 degrees to face the player, the axis leans from 0 to 30 degrees.
+            EXPECT_NEAR(shown.orbitTilt() / 30, 1 - std::abs(shown.orbit()) / 45, 0.01) << face;
+            if (leaned || shown.orbitTilt() < 10 || shown.orbitTilt() > 20) continue;
+            leaned = true;
+            game.shot("event0-lobby-turning");
+        }
+    }
+    EXPECT_TRUE(leaned);
+}
+
 TEST_F(PoolEvent, AnIconThatRanOutMakesRoomForTheNext) {
     game.goToLobby();
     for (int round = 0; round < 2; ++round) {

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kTicksPerFace = 12;
 constexpr Seconds kTurn = 1s;
+/// How far the axis of a face's turn leans from the vertical once the face is in.
+constexpr float kTilt = 30;
 
 }  // namespace
 
@@ -33,9 +35,10 @@ void EventIcon::tick() {
 }
 
 void EventIcon::swapFaces() {
-    front_->runAction(act::spawn({act::orbit(kTurn, 0, slant_), act::fadeOut(kTurn)}));
-    back_->runAction(
-        act::sequence({act::delay(kTurn), act::spawn({act::orbit(kTurn, slant_, -slant_), act::fadeIn(kTurn)})}));
+    // The face that goes plays the turn of the one that comes in backwards.
+    front_->runAction(act::spawn({act::orbit(kTurn, 0, slant_, kTilt, -kTilt), act::fadeOut(kTurn)}));
+    back_->runAction(act::sequence(
+        {act::delay(kTurn), act::spawn({act::orbit(kTurn, slant_, -slant_, 0, kTilt), act::fadeIn(kTurn)})}));
     std::swap(front_, back_);
     onFacesSwapped();
 }

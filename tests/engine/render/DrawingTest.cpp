@@ -157,6 +157,24 @@ TEST_F(Drawing, ATurningCardNarrowsAndItsNearEdgeGrows) {
     EXPECT_NE(colorAt({379, 275}), colorAt({419, 275}));
 }
 
+TEST_F(Drawing, ACardTurnedAboutALeaningAxisNarrowsAcrossIt) {
+    writePicture("card.png", {100, 100}, kRed);
+    const auto card = scene().add(create<Sprite>("card.png"), kDesignCenter);
+    card->setOrbit(60);
+    card->setOrbitTilt(90);
+    const PixelBox lying = boxOf(*this, kRed);
+    EXPECT_NEAR(lying.bottom - lying.top, 50, 2);
+    EXPECT_NEAR(lying.right - lying.left, 112, 2);
+
+    card->setOrbitTilt(45);
+    const Vec2 corner = card->toWorld({100, 100}) - card->toWorld({50, 50});
+    const Vec2 side = card->toWorld({100, 50}) - card->toWorld({50, 50});
+    EXPECT_NEAR(corner.x, corner.y, 0.01) << "the diagonal across the axis is halved";
+    EXPECT_NEAR(corner.x, 25, 0.01);
+    EXPECT_NEAR(side.x, 37.5, 0.01);
+    EXPECT_NEAR(side.y, -12.5, 0.01);
+}
+
 TEST_F(Drawing, FramesOfOneSheetShareABatchWhateverTheirBlendAndOffscreenOnesCostNothing) {
     writePng({{4, 1}, {kRed, kRed, kGreen, kGreen}}, folder / "gems.png");
     write("gems.plist", plist(R"(<key>frames</key><dict><key>emerald</key><dict>
