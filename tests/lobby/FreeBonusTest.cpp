@@ -76,6 +76,12 @@ TEST(FreeBonus, TheEarlyBirdMeltsAwayAndWhatIsShownIsPaid) {
     const Json state{{"special_base_bonus", 500}, {"special_early_bird_bonus", 300}, {"early_bird_bonus_offset", 0}};
     pushState(game, state);
     EXPECT_EQ(shownAmount(game), 800);
+    Node& amount = game.get("middlePanel/coins");
+    const Node& sign = *amount.child("$");
+    for (const auto& [above, shown] : {std::pair{8.9F, true}, {9.1F, false}, {-13.9F, true}, {-14.1F, false}}) {
+        EXPECT_EQ(sign.hits(amount.toWorld({sign.position().x, above})), shown) << above;
+    }
+    game.shot("footer-amount");
     game.advance(151s);
     EXPECT_EQ(shownAmount(game), 650);
     game.advance(150s);

@@ -195,26 +195,29 @@ TEST(GiftChooser, MarksTheThemeAsEnteredForAGift) {
     themes().openExtraUI(*frame);
     game.advance(1s);
     EXPECT_TRUE(game.canTap(*frame->find("themes/pages")));
+    for (const char* arrow : {"themes/left", "themes/right"}) {
+        EXPECT_EQ(frame->find(arrow)->worldPosition(), game.all(arrow).front()->worldPosition()) << "as in the lobby";
+    }
     themes().enterTheme(kLong);
     EXPECT_TRUE(themes().from_gift_to_theme);
 }
 
-TEST(GiftChooser, HandsTheDownloadsBackToTheLobbyWhenItCloses) {
+TEST(GiftChooser, LeavesNoViewToFollowDownloadsWhenItCloses) {
     Lobby game({.freshInstall = true});
     game.arrive();
     game.platform().fetcher().delay("theme10.zip", 5s);
     game.tap("theme10");
     const auto frame = kovi::scene()->add(create<Node>(), 5);
     themes().openExtraUI(*frame);
+    game.advance(1s);
+    const auto shown = game.all("theme10/download");
+    ASSERT_EQ(shown.size(), 1U) << "only on the tile that was tapped";
+    for (auto above = shown.front()->parent(); above; above = above->parent()) EXPECT_NE(above.get(), frame.get());
+
     frame->removeFromParent();
     game.frame();
+    EXPECT_FALSE(themes().ui) << "not even the lobby's own";
     EXPECT_FALSE(game.shows("theme10/download")) << "nobody follows it any more";
-
-    game.tap("theme10");
-    EXPECT_TRUE(game.shows("theme10/download"));
-    LobbyControl::getInstance().initScene("TourLobbyScene");
-    game.advance(12s);
-    EXPECT_TRUE(game.shows<LobbyScene>());
 }
 
 }  // namespace

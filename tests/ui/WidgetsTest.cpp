@@ -73,7 +73,7 @@ TEST_F(Widgets, TheOdometerBorrowsAndShowsExactlyItsDigits) {
     label->roll(0.1s, 1);
     expectShown(999, 3);
     game.advance(0.3s);
-    EXPECT_EQ(label->findByTag(1)->position().y, 220);
+    EXPECT_EQ(label->findByTag(1)->position().y - label->child("$")->position().y, 220) << "the 9 above the 0";
 
     label->setNumber(12'000);
     expectShown(12'000, 5);

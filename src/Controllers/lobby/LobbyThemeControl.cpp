@@ -115,17 +115,12 @@ void LobbyThemeControl::setUI(LobbyMain& view) {
 }
 
 void LobbyThemeControl::onUIRemoved(const LobbyMain& view) {
-    if (coveredUI_.get() == &view) coveredUI_ = {};
-    if (ui.get() != &view) return;
-    const Handle<LobbyMain> uncovered = coveredUI_;
-    dropView();
-    ui = uncovered;
-    onSlide();
+    if (ui.get() == &view) dropView();
 }
 
 /// Downloads that are under way finish unnoticed.
 void LobbyThemeControl::dropView() {
-    ui = coveredUI_ = {};
+    ui = {};
     trueUI_ = false;
     while (!downloads_.empty()) endDownload(downloads_.begin()->first);
 }
@@ -139,8 +134,7 @@ void LobbyThemeControl::onSlide() {
 }
 
 void LobbyThemeControl::openExtraUI(Node& parent) {
-    if (!trueUI_) coveredUI_ = ui;
-    parent.add(create<LobbyMain>(*this))->keepArrowsInFrame();
+    parent.add(create<LobbyMain>(*this));
     trueUI_ = true;
     resume();
 }
@@ -161,9 +155,8 @@ void LobbyThemeControl::refreshThemeUI(LobbyTheme& tile) {
     tile.showStar(entry.super_stars);
     tile.setBtn(!*entry.enable);
     tile.initEvent();
-    if (const auto download = downloads_.find(id); download != downloads_.end()) {
-        download->second.tiles.emplace_back(&tile);
-        tile.refreshDownload(download->second.percent);
+    if (const auto download = downloads_.find(id); download != downloads_.end() && !download->second.tapped) {
+        showPercent(id, download->second);
     }
 }
 
@@ -190,7 +183,7 @@ void LobbyThemeControl::downloadTheme(int themeId, Handle<LobbyTheme> tile) {
     if (downloads_.contains(themeId) || !checkPlayable(themeId)) return;
     Download& download = downloads_[themeId];
     if (ui) {
-        download.tiles.push_back(tile ? tile : themeUIs_[themeId]);
+        download.tapped = std::move(tile);
         showProgress(themeId, 1);
     }
     const std::string name = resourceName(themeId);
@@ -203,9 +196,14 @@ void LobbyThemeControl::showProgress(int themeId, int percent) {
     Download& download = downloads_.at(themeId);
     if (percent <= download.percent) return;
     download.percent = percent;
-    for (const auto& tile : download.tiles) {
-        if (tile) tile->refreshDownload(percent);
-    }
+    showPercent(themeId, download);
+}
+
+void LobbyThemeControl::showPercent(int themeId, Download& download) {
+    const Handle<LobbyTheme> tile = download.tapped ? download.tapped : themeUIs_[themeId];
+    if (download.shownOn && download.shownOn != tile) download.shownOn->removeDownload();
+    download.shownOn = tile;
+    if (tile) tile->refreshDownload(download.percent);
 }
 
 void LobbyThemeControl::onDownloaded(int themeId) {
@@ -214,9 +212,7 @@ void LobbyThemeControl::onDownloaded(int themeId) {
 }
 
 void LobbyThemeControl::endDownload(int themeId) {
-    for (const auto& tile : downloads_.at(themeId).tiles) {
-        if (tile) tile->removeDownload();
-    }
+    if (const auto tile = downloads_.at(themeId).shownOn) tile->removeDownload();
     downloads_.erase(themeId);
 }
 

@@ -61,7 +61,8 @@ public:
     std::vector<int> unlockThemeIDS;
     std::vector<int> commingThemeIDS;
 
-    /// The lobby's page view, or the gift chooser's while that is open. It carries the lobby's icons.
+    /// The lobby's page view, or the gift chooser's while that is open. It carries the lobby's icons. None once a
+    /// theme is entered or the view leaves the scene, even where the chooser leaves the lobby's own view behind.
     Handle<LobbyMain> ui;
     /// The page last shown, from 0.
     int page = 0;
@@ -72,13 +73,18 @@ private:
     /// A download that the lobby follows. The callbacks of one that it has dropped end with it.
     struct Download : Tracked {
         int percent = 0;
-        std::vector<Handle<LobbyTheme>> tiles;
+        /// The tile whose tap started it, if one did.
+        Handle<LobbyTheme> tapped;
+        /// The one tile that shows the percent.
+        Handle<LobbyTheme> shownOn;
     };
 
     void preDownloadNextTheme();
     void resume();
     void dropView();
     void showProgress(int themeId, int percent);
+    /// On the tapped tile, else on the one last built for the theme.
+    void showPercent(int themeId, Download& download);
     void onDownloaded(int themeId);
     void endDownload(int themeId);
 
@@ -89,8 +95,6 @@ private:
     std::map<int, Download> downloads_;
     /// Whether `ui` is the gift chooser.
     bool trueUI_ = false;
-    /// The lobby's own view while the gift chooser is open; it is current again when that closes.
-    Handle<LobbyMain> coveredUI_;
     /// The page from which the last theme was entered.
     std::optional<int> former_ui_page_;
 };

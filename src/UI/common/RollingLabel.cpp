@@ -67,7 +67,10 @@ Handle<RollingDigit> RollingLabel::addColumn(int tag) {
 }
 
 Vec2 RollingLabel::placeOf(int tag) const {
-    return {-static_cast<float>(tag) * glyphScale_ * digitWidth_, 0};
+    // The glyphs stand a little below the origin, in the middle of the band through which the lobby's footer shows
+    // them: from 14 below the origin to 9 above it.
+    constexpr float kDrop = 2.5F;
+    return {-static_cast<float>(tag) * glyphScale_ * digitWidth_, -kDrop};
 }
 
 }  // namespace valtoria

@@ -16,13 +16,13 @@ constexpr float kPressedPanelScale = 0.98F;
 constexpr int kBars = 5;
 
 // Places count from the lower left corner of the panel.
-constexpr Vec2 kAmountPlace{128, 22};
+constexpr Vec2 kAmountPlace{128, 24.5F};
 constexpr Vec2 kTimePlace{196, 44};
 
 constexpr float kDigitScale = 0.5F;
 constexpr float kDigitWidth = 30;
-/// The rolling digits show only within this band.
-constexpr Rect kAmountWindow{{-300, -11.5F}, {300, 23}};
+/// The rolling digits show only within this band, from 14 below the label's origin to 9 above it.
+constexpr Rect kAmountWindow{{-300, -14}, {300, 14 + 9}};
 
 constexpr Vec2 kBadgeOffset{22, 20};
 

@@ -22,7 +22,6 @@ constexpr float kFirstColumnX =
     (kPageSize.width - (LOBBY_THEME_COLUMN - 1) * kTilePitch.x - LobbyTheme::kSize.width) / 2;
 
 constexpr float kArrowMargin = 24;
-constexpr float kArrowMarginInFrame = 80;
 constexpr float kPressedArrowScale = 0.9F;
 constexpr Seconds kFadeInTime = 0.8s;
 
@@ -45,7 +44,9 @@ void LobbyMain::ctor(LobbyThemeControl& ctl) {
     pageView_->onPageTurn([this] { refreshSlider(); });
     left_ = addArrow("left", -1);
     right_ = addArrow("right", 1);
-    placeArrows(kArrowMargin);
+    const float middle = kPageBottom + kPageSize.height / 2;
+    left_->setPosition({kArrowMargin, middle});
+    right_->setPosition({kPageSize.width - kArrowMargin, middle});
     ctl.setUI(*this);
 }
 
@@ -57,16 +58,6 @@ Handle<Button> LobbyMain::addArrow(std::string name, int direction) {
     arrow->setFlipped(direction < 0);
     arrow->setPressedScale(kPressedArrowScale);
     return arrow;
-}
-
-void LobbyMain::placeArrows(float margin) {
-    const float y = kPageBottom + kPageSize.height / 2;
-    left_->setPosition({margin, y});
-    right_->setPosition({kPageSize.width - margin, y});
-}
-
-void LobbyMain::keepArrowsInFrame() {
-    placeArrows(kArrowMarginInFrame);
 }
 
 void LobbyMain::loadTheme() {

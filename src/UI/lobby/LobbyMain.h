@@ -27,8 +27,6 @@ public:
     /// An index outside the pages scrolls nowhere.
     void setPage(int index);
     void slide(int direction);
-    /// For the gift chooser, whose frame hides the edges of the screen.
-    void keepArrowsInFrame();
 
     /// How many icons are stacked in the column at the right edge.
     int iconCnt = 0;
@@ -38,7 +36,6 @@ protected:
 
 private:
     Handle<Button> addArrow(std::string name, int direction);
-    void placeArrows(float margin);
     void addPage(int firstPosition, int tiles);
     void refreshSlider();
     void fadeIn();
