@@ -88,14 +88,18 @@ void Facebook::identify(Callback onDone) {
     if (!isLoggedIn()) return;
     showLoading("get your facebook id...");
     request("me", GraphMethod::GET, Json::object(), [this, onDone](int code, const Json& profile) {
-        hideLoading();
-        const Field id = Field(profile)["id"];
-        if (code != 0 || !(id.isText() || id.isNumber())) return agent_->logout();
-
-        auto newId = id.as<std::string>();
+        // Whatever the network says of the player is taken, as from any other profile request.
         takeProfile(profile);
-        userid_ = std::move(newId);
-        onDone ? onDone() : link();
+        const Field id = Field(profile)["id"];
+        if (code != 0 || !(id.isText() || id.isNumber())) {
+            hideLoading();
+            return agent_->logout();
+        }
+        userid_ = id.as<std::string>();
+        if (!onDone) return link();
+        // Whoever asked for the login goes on under the spinner.
+        onDone();
+        hideLoading();
     });
 }
 

@@ -152,6 +152,30 @@ TEST_F(SocialRequests, AShareReportsBackWhateverItsResultButOnlyIfItWasShown) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(SocialRequests, ALoginCallsBackUnderItsSpinnerAndTakesWhateverProfileComes) {
+    Facebook& facebook = start(Target::android);
+    const auto logIn = [&](std::string_view profile, int code) {
+        network.loggedIn = false;
+        bool underSpinner = false;
+        EXPECT_TRUE(facebook.login([&] { underSpinner = game->shows<LoadingDialog>(); }));
+        network.loggedIn = true;
+        last().answer(0, "{}");
+        EXPECT_EQ(last().kind, "me");
+        last().answer(code, std::string{profile});
+        game->frame();
+        EXPECT_FALSE(game->shows<LoadingDialog>());
+        return underSpinner;
+    };
+    EXPECT_TRUE(logIn(R"({"id": "5", "name": "Ann"})", 0)) << "the spinner goes after the callback";
+    EXPECT_EQ(facebook.getUserID(), "5");
+    EXPECT_EQ(facebook.getName(), "Ann");
+
+    EXPECT_FALSE(logIn(R"({"name": "Bea", "gender": "male"})", 1));
+    EXPECT_EQ(facebook.getName(), "Bea");
+    EXPECT_FALSE(network.loggedIn);
+    EXPECT_EQ(facebook.getUserID(), "5");
+}
+
 TEST_F(SocialRequests, WindowsPhoneTakesEverythingAsOneText) {
     Facebook& facebook = start(Target::wp8);
     facebook.getMe();
