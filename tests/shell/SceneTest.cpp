@@ -33,6 +33,35 @@ protected:
     Game game;
 };
 
+TEST_F(Scenes, ASceneHearsEveryPhaseOfATouchThatNothingSwallows) {
+    struct Listening : Scene {
+        bool onTouchEvent(const Touch&, TouchPhase phase) override {
+            phases.push_back(phase);
+            return true;
+        }
+        std::vector<TouchPhase> phases;
+    };
+    const auto scene = create<Listening>();
+    scene->run();
+    game.frame();
+    int heardBelow = 0;
+    scene->layer()
+        .add(create<Node>())
+        ->addTouchListener({.ended = [&](const Touch&) { ++heardBelow; }, .swallows = false});
+    game.drag({100, 100}, {300, 100});
+    EXPECT_EQ(scene->phases.front(), TouchPhase::began);
+    EXPECT_THAT(scene->phases, testing::Contains(TouchPhase::moved));
+    EXPECT_EQ(scene->phases.back(), TouchPhase::ended);
+    EXPECT_EQ(heardBelow, 1) << "the scene takes the touch from nobody";
+
+    scene->phases.clear();
+    const auto dialog = scene->add(create<Node>());
+    dialog->setSize(kDesignSize);
+    dialog->addTouchListener({});
+    game.tapAt({100, 100});
+    EXPECT_THAT(scene->phases, IsEmpty()) << "under a dialog that swallows it";
+}
+
 TEST_F(Scenes, ATimerIsKeyedByObjectAndMemberAndEndsWithItsOwner) {
     Diary other;
     auto doomed = std::make_unique<Diary>();

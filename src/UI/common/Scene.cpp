@@ -51,7 +51,22 @@ void Scene::pop() {
     director().popScene();
 }
 
+bool Scene::onTouchEvent(const Touch&, TouchPhase) {
+    return true;
+}
+
 void Scene::onEnter() {
+    if (!std::exchange(isListening_, true)) {
+        const auto hear = [this](TouchPhase phase) {
+            return [this, phase](const Touch& touch) { onTouchEvent(touch, phase); };
+        };
+        layer_->addTouchListener(
+            {.began = [this](const Touch& touch) { return onTouchEvent(touch, TouchPhase::began); },
+             .moved = hear(TouchPhase::moved),
+             .ended = hear(TouchPhase::ended),
+             .cancelled = hear(TouchPhase::cancelled),
+             .swallows = false});
+    }
     kovi::setScene(*this);
     ConnectLost::getInstance().onSceneEntered();
 }

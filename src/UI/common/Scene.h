@@ -29,6 +29,9 @@ public:
     virtual bool isPlaying() const { return false; }
 
 protected:
+    /// Hears every phase of every touch that reaches the content layer, after whatever lies on it, and takes the touch
+    /// without swallowing it. It does nothing else here.
+    virtual bool onTouchEvent(const Touch& touch, TouchPhase phase);
     /// Becomes the current scene.
     void onEnter() override;
     /// Cancels the scene's timers and releases the textures that nothing uses.
@@ -36,6 +39,7 @@ protected:
 
 private:
     Handle<Node> layer_;
+    bool isListening_ = false;
 };
 
 namespace kovi {
