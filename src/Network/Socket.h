@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,9 +27,15 @@ public:
     /// Gives up a connection that has stopped answering; the usual loss and reconnection follow.
     void drop();
 
-    /// While the connection is not open, both do nothing.
+    /// While the connection is not open, these do nothing.
     void send(std::string_view name, const Json& data);
     void send(std::string_view name);
+    /// A whole message, ["name", data], as it stands.
+    template <class Message>
+    requires std::same_as<Message, Json>
+    void send(const Message& message) {
+        if (isConnected()) socket_.sendTable(message);
+    }
 
     /// Makes `handler` the one handler of a command for as long as `owner` lives. A Malformed thrown from it is
     /// logged and drops the message, so read everything before changing anything.

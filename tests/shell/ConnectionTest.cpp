@@ -70,6 +70,14 @@ TEST_F(Connection, MalformedAndUnhandledMessagesAreLoggedByNameOnly) {
     EXPECT_FALSE(game.log.contains("hush-hush"));
 }
 
+TEST_F(Connection, AWholeMessageGoesAsItStandsAndANameAlone) {
+    kovi::qelt().send(Json::array({"ping", {{"a", 1}}}));
+    kovi::qelt().send("pong");
+    game.frame();
+    EXPECT_EQ(game.server.lastSent("ping"), (Json{{"a", 1}}));
+    EXPECT_EQ(game.server.count("pong"), 1);
+}
+
 TEST_F(Connection, ALossShowsOneDialogAndTheReturnIsANewLogin) {
     game.server.cut();
     game.advance(3s);
