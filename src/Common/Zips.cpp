@@ -2,9 +2,11 @@
 
 #include "engine/files/Files.h"
 #include "native/Platform.h"
+#include "native/download/SafePath.h"
 #include "native/download/ZipUpdater.h"
 #include "src/App.h"
 #include "src/Common/Config.h"
+#include "src/Utils/Log.h"
 
 namespace valtoria::kovi {
 
@@ -26,6 +28,10 @@ void downloadZip(const std::string& folder, const std::string& name, std::functi
         const auto& next = outcome == success || outcome == noNewVersion ? onSuccess : onNetError;
         if (next) next();
     };
+    // The folder is there before anything is fetched into it.
+    std::error_code error;
+    if (native::staysInside(folder)) std::filesystem::create_directories(resourceRoot() + folder, error);
+    if (error) log::i("cannot make the folder of a zip", folder, error.message());
     app().platform().updater.update({.zipUrl = resourceServer() + name + ".zip",
                                      .versionUrl = resourceServer() + name + ".md5",
                                      .folder = resourceRoot() + folder,

@@ -93,6 +93,16 @@ TEST(StartUp, AZipIsFetchedUntilItsMarkerIsThereAndDownloadsComeFirst) {
     EXPECT_THAT(game.platform().fetcher().requests(), Not(Contains(HasSubstr("longfreespin"))));
 }
 
+TEST(StartUp, AZipsFolderIsMadeBeforeItIsFetched) {
+    Game game({.freshInstall = true});
+    game.enterLobby();
+    game.platform().fetcher().delay("theme10.zip", 5s);
+    const std::filesystem::path folder = kovi::resourceRoot() + "theme_resource/theme10/";
+    ASSERT_FALSE(std::filesystem::exists(folder));
+    kovi::downloadZip("theme_resource/theme10/", "theme_resource/theme10", {}, {}, {});
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
 class Settings : public testing::Test {
 protected:
     Config load(const std::string& entries) {
