@@ -82,6 +82,10 @@ void Adeasygo::buy(const std::string& productId, const std::string& prefix, Done
                         }));
 }
 
+void Adeasygo::buy(const std::string& productId, PayType, Done onDone) {
+    buy(productId, "", std::move(onDone));
+}
+
 void Adeasygo::onPaid(const Json& trades, const Done& onDone) {
     for (const Trade& trade : Field(trades).as<std::vector<Trade>>()) {
         if (onDone && trade.goods_id == goodsId()) buying_[trade.trade_no] = onDone;

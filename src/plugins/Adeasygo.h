@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -20,6 +21,8 @@ class Adeasygo final : public StoreWrapper {
 public:
     /// Hears the verdict's status and the trade number, or the code and message of a payment that failed.
     using Done = native::ServiceCallback;
+    /// The ways of paying that the service knows. It asks the player itself, so the game sends none of them.
+    enum class PayType : std::uint8_t { Alipay = 0, Paypal = 3, Paymentwall = 5 };
 
     static Adeasygo& getInstance();
     Adeasygo();
@@ -29,6 +32,8 @@ public:
 
     void buy(const std::string& productId, const std::string& prefix) override;
     void buy(const std::string& productId, const std::string& prefix, Done onDone);
+    /// For a caller that knows how the player means to pay; the order is the same.
+    void buy(const std::string& productId, PayType payType, Done onDone);
     /// There is nothing to consume: a trade is closed by its verdict.
     void oncmd(const PurchaseVerifyReply&) override {}
     void reportUnconsumed() override;

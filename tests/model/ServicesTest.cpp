@@ -123,7 +123,15 @@ TEST_F(WindowsPhoneStore, WhoeverBuysHearsOfAFailureOrTheVerdict) {
         game.tapWhenReady(button);
         game.advance(1s);
     }
-    EXPECT_THAT(heard, testing::ElementsAre(testing::Ne(0), 7));
+    const Json paidWithoutType = game.lastSent(kTradesCommand)[0][0];
+    Adeasygo::getInstance().buy(kProduct, Adeasygo::PayType::Paypal,
+                                [&](int code, const std::string&) { heard.push_back(code); });
+    game.tapWhenReady("sheet/confirm");
+    game.advance(1s);
+    EXPECT_THAT(heard, testing::ElementsAre(testing::Ne(0), 7, 7));
+    Json paidByPaypal = game.lastSent(kTradesCommand)[0][0];
+    paidByPaypal["trade_no"] = paidWithoutType["trade_no"];
+    EXPECT_EQ(paidByPaypal, paidWithoutType) << "the pay type is not sent";
     EXPECT_EQ(User::getInstance().coins, before);
 }
 
