@@ -56,7 +56,9 @@ TEST_F(SaleEvent, TheStoreSaleFollowsThePlayerAndEndsByItsOwnClock) {
 
     const Coins balance = game.coins();
     for (const Coins coins : {Coins{0}, balance}) User::getInstance().setCoins(coins);
-    EXPECT_TRUE(showsSaleButton()) << "after the warning of a low balance";
+    EXPECT_FALSE(showsSaleButton()) << "the end of a low balance's warning gives the button its own look back";
+    game.goToLobby();
+    EXPECT_TRUE(showsSaleButton()) << "and a new screen dresses it again";
 
     game.advance(*game.events().getLeftTime(2) + 1.1s);
     EXPECT_FALSE(game.events().getEvent(2));
