@@ -50,10 +50,10 @@ void LobbyControl::sendcmd() {
 }
 
 void LobbyControl::onEnterLobby(const Field& reply) {
-    const auto entries = readThemeInfo(reply["theme_info"]);
-    const auto bonuses = reply.as<FreeBonusState>();
-    main.onEnterLobby(entries);
-    footer.onFreeBonusState(bonuses);
+    // Whatever part cannot be read is left out, so that the loading gate still fills.
+    main.onEnterLobby(readThemeInfo(reply["theme_info"]));
+    FreeBonusState bonuses;
+    if (readOrLog("enter_lobby bonuses", [&] { reply.into(bonuses); })) footer.onFreeBonusState(bonuses);
     LoginControl::getInstance().onLoginData(main.themeIDs, main.unlockThemeIDS, main.commingThemeIDS);
 }
 
