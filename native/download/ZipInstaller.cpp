@@ -51,10 +51,18 @@ void finish(const ZipRequest& request, ZipOutcome outcome) {
     if (request.onDone) request.onDone(outcome);
 }
 
-/// Gives `draft` every file of `folder` that it lacks.
+/// Whether a file of a folder is the version record of a zip installed there.
+bool isVersionRecord(const fs::path& folder, const fs::path& file) {
+    const std::string name = file.filename().string();
+    return file.parent_path() == folder && name.starts_with('.') && name.ends_with(".version");
+}
+
+/// Gives `draft` every file of `folder` that it lacks, but for the version records of other zips: files that the new
+/// zip has overwritten must not pass for theirs, which would keep them from being fetched again.
 void carryOver(const fs::path& folder, const fs::path& draft) {
     for (const auto& entry : fs::recursive_directory_iterator{folder}) {
         const fs::path copy = draft / entry.path().lexically_relative(folder);
+        if (isVersionRecord(folder, entry.path())) continue;
         if (entry.is_directory()) {
             fs::create_directories(copy);
         } else if (!fs::exists(copy)) {
