@@ -221,6 +221,19 @@ TEST(Reels, TwoScattersHoldTheNextReelBack) {
     EXPECT_TRUE(game.audio.heard("n5-1") && game.audio.heard("n5-2"));
 }
 
+TEST(Reels, AnEmptyStopOrderStopsThemFromTheFirst) {
+    Table game{themeId::Long};
+    game.theme().stopOrder.clear();
+    game.queue(game.blankWith({{{1, 1}, kScatter}, {{2, 3}, kScatter}}));
+    game.spin();
+    game.awaitResult();
+    game.awaitLanding(1);
+    EXPECT_NEAR(game.awaitLanding(2).count(), 0.2, kSlack);
+    EXPECT_TRUE(game.shows("speedup"));
+    game.awaitLanding(kReels);
+    game.playToRest();
+}
+
 TEST(Reels, StopLandsThemAllWithoutAnticipation) {
     Table game{themeId::Long};
     game.queue(game.blankWith({{{1, 1}, kScatter}, {{2, 3}, kScatter}}));
