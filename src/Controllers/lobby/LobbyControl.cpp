@@ -1,5 +1,7 @@
 #include "src/Controllers/lobby/LobbyControl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "native/storage/Preferences.h"
 #include "src/App.h"
 #include "src/Commands.h"
@@ -46,7 +48,7 @@ LobbyControl::LobbyControl() : main(LobbyThemeControl::getInstance()), footer(Lo
 }
 
 void LobbyControl::sendcmd() {
-    kovi::qelt().send(ENTER_LOBBY);
+    kovi::qelt().send(ENTER_LOBBY, Json::object());
 }
 
 void LobbyControl::onEnterLobby(const Field& reply) {
