@@ -26,6 +26,8 @@ class ThemeControl;
 
 /// Where in the result pipeline a key is handled. Within a stage, keys go in the order they were registered.
 enum class Stage {
+    /// Ahead of the machine's own steps: what its controller adds, such as a tournament's stars.
+    controller,
     /// Ahead of every feature of the machine.
     opening,
     /// Respins, transforms and multipliers: whatever must be seen before the win is paid.
