@@ -1,5 +1,6 @@
 #include "src/Commands.h"
 #include "src/UI/lobby/LobbyScene.h"
+#include "src/UI/login/LoadingView.h"
 #include "src/UI/play/SpinCol.h"
 #include "src/UI/store/OfferDialog.h"
 #include "tests/support/Table.h"
@@ -150,6 +151,16 @@ TEST(Spin, ASecondEntryReplyStartsTheMachineAfresh) {
     game.robot.playToRest();
     EXPECT_FALSE(game.theme().reel(1).isSpinning());
     EXPECT_EQ(game.coins(), game.server.core().ledger().coins);
+    game.spinToRest();
+}
+
+TEST(Spin, AnEntryReplyWhoseAmountsCannotBeReadStillEnters) {
+    Table game{themeId::Long};
+    game.server.patch("enter_theme", {{"super_stars", {{"theme_super_stars", {1000, "x", 3000}}, {"max_win", 5}}},
+                                      {"jackpot_bet", {1, 10, "x", 30, 40}}});
+    game.restartAndEnter();
+    EXPECT_FALSE(game.shows<LoadingView>());
+    EXPECT_TRUE(game.log.contains("theme_super_stars") && game.log.contains("jackpot_bet"));
     game.spinToRest();
 }
 
