@@ -102,6 +102,7 @@ TEST(Dragon, WithoutEggValuesTheEggsMakeWayForTheDragonsAndAnUnknownEggIsLogged)
     EXPECT_TRUE(game.log.contains("a saved egg that the scene lacks"));
     game.await("red");
     game.advance(1.5s);
+    game.shot("dragon-no-eggs");
     for (int egg = 1; egg <= 10; ++egg) EXPECT_FALSE(game.shows(std::to_string(egg))) << egg;
     game.playToRest();
     EXPECT_EQ(reportedWin(game), 0);
