@@ -26,14 +26,14 @@ void addCustomSearchPath(const std::string& installFolder) {
     }
 }
 
-}  // namespace
-
-void downloadResource(std::optional<std::string_view> folder) {
+/// Fetches the start zips that are missing.
+void downloadResource() {
     for (const StartZip& zip : kStartZips) {
-        if (folder && *folder != zip.folder) continue;
         if (!director().files().exists(zip.marker)) kovi::downloadZip(zip.folder, zip.name);
     }
 }
+
+}  // namespace
 
 void enterGame(const std::string& installFolder) {
     addCustomSearchPath(installFolder);

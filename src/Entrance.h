@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace valtoria {
 
@@ -23,9 +21,6 @@ inline constexpr StartZip kStartZips[] = {
     {"firstPuchase/biaoti2.png", "firstPuchase", "res/firstPuchaseAdd"},
     {"longfreespin/3.png", "longfreespin", "res/longfreespin"},
 };
-
-/// Fetches the start zips that are missing: all, or those of one folder.
-void downloadResource(std::optional<std::string_view> folder = {});
 
 /// The start of the game proper, once the update has ended: the cache folder, the connection, the login and the
 /// resource zips that are still missing.

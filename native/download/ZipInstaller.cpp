@@ -1,6 +1,7 @@
 #include "native/download/ZipInstaller.h"
 
 #include <cstdio>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -51,10 +52,45 @@ void finish(const ZipRequest& request, ZipOutcome outcome) {
     if (request.onDone) request.onDone(outcome);
 }
 
-/// Gives `draft` every file of `folder` that it lacks.
-void carryOver(const fs::path& folder, const fs::path& draft) {
+/// The files of a folder, by their paths within it.
+std::set<std::string> filesIn(const fs::path& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator{folder}) {
+        if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(folder).generic_string());
+    }
+    return files;
+}
+
+/// A record names, after its key and its version, the files that its zip installed.
+std::string withFiles(std::string record, const std::set<std::string>& files) {
+    for (const std::string& file : files) record += "\n" + file;
+    return record;
+}
+
+/// The key and the version of a record, without its files.
+std::string headOf(const std::string& record) {
+    const auto key = record.find('\n');
+    return record.substr(0, key == std::string::npos ? key : record.find('\n', key + 1));
+}
+
+/// Whether the version record of another zip vouches for one of these files, which no longer are its own.
+bool vouchesForAny(const fs::path& file, const std::set<std::string>& files) {
+    const std::string name = file.filename().string();
+    if (!name.starts_with('.') || !name.ends_with(".version")) return false;
+    std::istringstream record{readFile(file).value_or("")};
+    std::string line;
+    for (int number = 1; std::getline(record, line); ++number) {
+        if (number > 2 && files.contains(line)) return true;
+    }
+    return false;
+}
+
+/// Gives `draft` every file of `folder` that it lacks, but for the version records of other zips whose files the new
+/// zip overwrites: those would otherwise pass for current and never be fetched again.
+void carryOver(const fs::path& folder, const fs::path& draft, const std::set<std::string>& unpacked) {
     for (const auto& entry : fs::recursive_directory_iterator{folder}) {
         const fs::path copy = draft / entry.path().lexically_relative(folder);
+        if (entry.path().parent_path() == folder && vouchesForAny(entry.path(), unpacked)) continue;
         if (entry.is_directory()) {
             fs::create_directories(copy);
         } else if (!fs::exists(copy)) {
@@ -104,8 +140,9 @@ struct Installation {
         const fs::path target = fs::canonical(folder);
         const DraftFolder draft{withSuffix(target, ".unpacking")};
         unzip(*trusted, draft.path, limits);
-        if (!publicKey) carryOver(target, draft.path);
-        writeAtomically(draft.path / recordName, recordText, Durability::cached);
+        const std::set<std::string> unpacked = filesIn(draft.path);
+        if (!publicKey) carryOver(target, draft.path, unpacked);
+        writeAtomically(draft.path / recordName, withFiles(recordText, unpacked), Durability::cached);
         moveIntoPlace(draft.path, target);
     }
 };
@@ -130,7 +167,7 @@ bool ZipInstaller::isInstalled(const ZipRequest& request) const {
 
 void ZipInstaller::onVersion(const ZipRequest& request, const std::string& version) {
     if (version.empty()) return fail(request, ZipOutcome::networkError, "its version file is empty");
-    if (version == kUnpublished || installedRecord(request) == recordText(request, version)) {
+    if (version == kUnpublished || headOf(installedRecord(request)) == recordText(request, version)) {
         return finish(request, ZipOutcome::noNewVersion);
     }
 

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "src/Utils/Log.h"
+
 namespace valtoria {
 namespace {
 
@@ -69,6 +71,16 @@ std::vector<std::pair<std::string, Field>> Field::members() const {
 
 void Field::reject(std::string_view expected) const {
     throw Malformed(fmt::format("\"{}\" is not {}", name_, expected));
+}
+
+bool readOrLog(std::string_view what, const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const Malformed& fault) {
+        log::i("skipped a record that cannot be read", what, fault.what());
+        return false;
+    }
 }
 
 void read(const Field& field, int& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,9 @@ public:
 
     [[noreturn]] void reject(std::string_view expected) const;
 
+    /// The key that this was read under; the entries of a list share their list's.
+    const std::string& name() const { return name_; }
+
 private:
     Field(const Json* json, std::string name);
 
@@ -102,6 +106,28 @@ template <class T>
 void read(const Field& field, std::vector<T>& values) {
     values.clear();
     for (const Field& item : field.items()) values.push_back(item.as<T>());
+}
+
+/// Runs `read`, and logs what it could not read under `what`. True when it could.
+bool readOrLog(std::string_view what, const std::function<void()>& read);
+
+/// The entries of a list that can be read, for a list the server sends: one record that cannot be read is logged by
+/// name and left out, so that it costs no more than itself. An absent list is empty; one that is no list is logged.
+template <class T, class Read>
+std::vector<T> readEach(const Field& list, Read readOne) {
+    std::vector<T> values;
+    if (!list.present()) return values;
+    std::vector<Field> items;
+    if (!readOrLog(list.name(), [&] { items = list.items(); })) return values;
+    for (const Field& item : items) {
+        readOrLog(list.name(), [&] { values.push_back(readOne(item)); });
+    }
+    return values;
+}
+
+template <class T>
+std::vector<T> readEach(const Field& list) {
+    return readEach<T>(list, [](const Field& item) { return item.as<T>(); });
 }
 
 }  // namespace valtoria

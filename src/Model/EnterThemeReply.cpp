@@ -7,10 +7,11 @@ namespace {
 
 constexpr int kGiftInPlay = -1;
 
-/// A short list counts as absent.
+/// A short list counts as absent, and so does one with an amount that cannot be read: each is known by its place.
 template <std::size_t N>
 std::optional<std::array<Coins, N>> readAmounts(const Field& field, std::size_t skip = 0) {
-    const auto list = field.valueOr(std::vector<Coins>{});
+    std::vector<Coins> list;
+    if (!readOrLog(field.name(), [&] { list = field.valueOr(std::vector<Coins>{}); })) return std::nullopt;
     if (list.size() < skip + N) return std::nullopt;
     std::array<Coins, N> amounts{};
     std::copy_n(list.begin() + static_cast<std::ptrdiff_t>(skip), N, amounts.begin());

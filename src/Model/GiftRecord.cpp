@@ -12,15 +12,20 @@ std::optional<GiftType> typeNamed(std::string_view name) {
     return std::nullopt;
 }
 
+/// None for a gift of a kind that this game does not know.
+std::optional<GiftRecord> readGift(const Field& gift) {
+    const auto type = typeNamed(gift["type"].valueOr<std::string>(""));
+    if (!type) return std::nullopt;
+    return GiftRecord{.giftid = gift["giftid"].as<std::int64_t>(),
+                      .facebook_id = gift["facebook_id"].as<std::string>(),
+                      .type = *type,
+                      .count = gift["count"].as<Coins>()};
+}
+
 std::vector<GiftRecord> readGifts(const Field& list) {
     std::vector<GiftRecord> gifts;
-    for (const Field& gift : list.items()) {
-        const auto type = typeNamed(gift["type"].valueOr<std::string>(""));
-        if (!type) continue;
-        gifts.push_back({.giftid = gift["giftid"].as<std::int64_t>(),
-                         .facebook_id = gift["facebook_id"].as<std::string>(),
-                         .type = *type,
-                         .count = gift["count"].as<Coins>()});
+    for (const auto& gift : readEach<std::optional<GiftRecord>>(list, readGift)) {
+        if (gift) gifts.push_back(*gift);
     }
     return gifts;
 }
@@ -32,7 +37,7 @@ std::string_view nameOf(GiftType type) {
 }
 
 void read(const Field& field, GiftListReply& reply) {
-    field["sent_gift_list"].into(reply.sent_gift_list);
+    if (field["sent_gift_list"].present()) reply.sent_gift_list = readEach<std::string>(field["sent_gift_list"]);
     if (const Field list = field["gift_list"]; list.present()) reply.gift_list = readGifts(list);
     field["gift_chance_today"].into(reply.gift_chance_today);
     field["coins"].into(reply.coins);

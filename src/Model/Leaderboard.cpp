@@ -20,7 +20,9 @@ constexpr std::array<LeaderboardCatalog, kLeaderboardTabs> kCatalogs{{
 /// The places in a player's entry.
 enum Column : std::size_t { kUserId, kScore, kName, kSocialId };
 
-LeaderboardPlayer readPlayer(const std::vector<Field>& entry) {
+LeaderboardPlayer readPlayer(const Field& field) {
+    const std::vector<Field> entry = field.items();
+    if (entry.size() <= kScore) field.reject("an id and a score");
     const auto text = [&](Column column) {
         return column < entry.size() ? entry[column].valueOr<std::string>("") : std::string{};
     };
@@ -33,10 +35,7 @@ LeaderboardPlayer readPlayer(const std::vector<Field>& entry) {
 
 void read(const Field& field, LeaderboardPeriod& period) {
     period = {.rank = field["rank"].valueOr<std::int64_t>(0), .score = field["score"].valueOr<Coins>(0), .players = {}};
-    if (!field["players"].present()) return;
-    for (const Field& player : field["players"].items()) {
-        if (const auto entry = player.items(); entry.size() > kScore) period.players.push_back(readPlayer(entry));
-    }
+    period.players = readEach<LeaderboardPlayer>(field["players"], readPlayer);
 }
 
 const LeaderboardCatalog& leaderboardCatalog(int tab) {

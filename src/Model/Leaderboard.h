@@ -28,7 +28,7 @@ struct LeaderboardPeriod {
     std::vector<LeaderboardPlayer> players;
 };
 
-/// An absent period is an empty one, and an entry without an id and a score is left out.
+/// An absent period is an empty one, and an entry without a readable id and score is left out.
 void read(const Field& field, LeaderboardPeriod& period);
 
 /// One of the three rankings.

@@ -33,13 +33,14 @@ void read(const Field& field, LobbyThemeEntry& entry) {
 }
 
 std::vector<LobbyThemeEntry> readThemeInfo(const Field& themeInfo) {
+    std::vector<std::pair<std::string, Field>> records;
+    if (!readOrLog("theme_info", [&] { records = themeInfo.members(); })) return {};
     std::multimap<double, LobbyThemeEntry> byPosition;
-    for (const auto& [key, record] : themeInfo.members()) {
+    for (const auto& [key, record] : records) {
         double position = 0;
         const bool isNumber = std::from_chars(key.data(), key.data() + key.size(), position).ec == std::errc{};
-        if (isNumber && std::isfinite(position) && record.isObject()) {
-            byPosition.emplace(position, record.as<LobbyThemeEntry>());
-        }
+        if (!isNumber || !std::isfinite(position) || !record.isObject()) continue;
+        readOrLog("theme_info " + key, [&] { byPosition.emplace(position, record.as<LobbyThemeEntry>()); });
     }
     std::vector<LobbyThemeEntry> entries;
     for (const auto& [position, entry] : byPosition) entries.push_back(entry);

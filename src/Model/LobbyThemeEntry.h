@@ -27,7 +27,8 @@ struct LobbyThemeEntry {
 };
 
 void read(const Field& field, LobbyThemeEntry& entry);
-/// The records of "theme_info" in the order of their numeric keys. Whatever else it holds is skipped.
+/// The records of "theme_info" in the order of their numeric keys. Whatever else it holds is skipped, and so is a
+/// record that cannot be read; a missing "theme_info" lists nothing.
 std::vector<LobbyThemeEntry> readThemeInfo(const Field& themeInfo);
 
 }  // namespace valtoria

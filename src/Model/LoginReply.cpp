@@ -16,7 +16,7 @@ void readPlayer(const Field& field, LoginReply& reply) {
     field["experience"].into(reply.experience);
     field["coins"].into(reply.coins);
     field.into(reply.vip);
-    field["bet_per_line"].into(reply.bet_per_line);
+    reply.bet_per_line = readEach<Coins>(field["bet_per_line"]);
     field["default_bet"].into(reply.default_bet);
     if (reply.level < 1 || reply.level > kHighestLevel) field["level"].reject("a level in range");
     if (reply.coins < 0) field["coins"].reject("a balance from 0");
@@ -28,7 +28,8 @@ void readPlayer(const Field& field, LoginReply& reply) {
 
 void readOffers(const Field& field, LoginReply& reply) {
     field["sale_name"].into(reply.sale_name);
-    reply.sale_ratio = field["sale_ratio"].valueOr<std::vector<int>>({});
+    // Its entries are known by their places, so one that cannot be read leaves the whole list out.
+    readOrLog("sale_ratio", [&] { reply.sale_ratio = field["sale_ratio"].valueOr<std::vector<int>>({}); });
     reply.sale_expire_time = secondsOrZero(field["sale_expire_time"]);
     reply.max_purchase = field["max_purchase"].valueOr(0.0);
     reply.last_purchase = field["last_purchase"].valueOr(0.0);
@@ -45,8 +46,8 @@ void read(const Field& field, LoginReply& reply) {
 
     readPlayer(field, reply);
     readOffers(field, reply);
-    reply.tournament_finished = field["tournament_finished"].valueOr<std::vector<TournamentResult>>({});
-    reply.event_list = field["event_list"].valueOr<std::vector<EventRecord>>({});
+    reply.tournament_finished = readEach<TournamentResult>(field["tournament_finished"]);
+    reply.event_list = readEach<EventRecord>(field["event_list"]);
 }
 
 }  // namespace valtoria

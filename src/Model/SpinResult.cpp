@@ -21,6 +21,12 @@ void readFeature(const Field& result, std::string_view key, std::optional<T>& va
     readFeature(result, key, [&](const Field& field) { value = field.as<T>(); });
 }
 
+/// A list keeps the records that can be read.
+template <class T>
+void readFeature(const Field& result, std::string_view key, std::optional<std::vector<T>>& value) {
+    readFeature(result, key, [&](const Field& field) { value = readEach<T>(field); });
+}
+
 /// An award of nothing is no award.
 template <class T>
 void readAward(const Field& result, std::string_view key, std::optional<T>& value) {
@@ -45,7 +51,7 @@ SpinResult readSpinResult(const Field& field, std::span<const KeyReader> ownKeys
     if (!field.isObject()) field.reject("a spin result");
     SpinResult result;
     result.item_list = field["item_list"].valueOr(Board{});
-    field["win_lines"].into(result.win_lines);
+    if (field["win_lines"].present()) result.win_lines = readEach<WinLine>(field["win_lines"]);
     result.total_win = field["total_win"].valueOr<Coins>(0);
     if (result.total_win < 0) field["total_win"].reject("a win");
     field["spin_index"].into(result.spin_index);

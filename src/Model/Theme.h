@@ -26,6 +26,8 @@ class ThemeControl;
 
 /// Where in the result pipeline a key is handled. Within a stage, keys go in the order they were registered.
 enum class Stage {
+    /// Ahead of the machine's own steps: what its controller adds, such as a tournament's stars.
+    controller,
     /// Ahead of every feature of the machine.
     opening,
     /// Respins, transforms and multipliers: whatever must be seen before the win is paid.
@@ -136,6 +138,9 @@ public:
     virtual void onReelStart(int /*reel*/) {}
     /// A result has been accepted; the specials record is not yet made.
     virtual void onSpinStop(SpinResult&) {}
+    /// The player leaves the machine, or it is rebuilt, with its show perhaps cut short: whatever the show was still
+    /// to credit is credited now.
+    virtual void settleOnLeave() {}
     /// Rebuilds the specials record from the current result.
     virtual void genSpecials();
     /// What a reel is to show for its column of the result.
@@ -149,6 +154,8 @@ public:
     virtual bool checkSpeedUp(int reel);
     /// Whether an anticipation that is under way goes on to this reel.
     virtual bool getSpeedup(int reel) { return checkSpeedUp(reel); }
+    /// `stopOrder`, where an empty one means every reel from the first.
+    std::vector<int> reelStopOrder() const;
     /// The reel that stops after this one, if any.
     std::optional<int> getNextCol(int reel) const;
     Handle<Layout> getFastSpeedBack() const;
@@ -316,7 +323,7 @@ public:
     /// What the strip draws from.
     std::vector<Symbol> keys;
 
-    /// The order in which the reels stop.
+    /// The order in which the reels stop. Read it through `reelStopOrder`.
     std::vector<int> stopOrder{1, 2, 3, 4, 5};
     Seconds stopInterval = 0.2s;
     /// The pause before the next automatic or free spin. Machines raise it while long animations run.

@@ -1,6 +1,7 @@
 // Theme: what the reels show, and what is read from a board.
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
@@ -121,9 +122,17 @@ bool Theme::checkSpeedUp(int reel) {
     return !board().empty() && info().anticipation(reel, specials());
 }
 
+std::vector<int> Theme::reelStopOrder() const {
+    if (!stopOrder.empty()) return stopOrder;
+    std::vector<int> order(static_cast<std::size_t>(col));
+    std::iota(order.begin(), order.end(), 1);
+    return order;
+}
+
 std::optional<int> Theme::getNextCol(int reel) const {
-    const auto found = std::ranges::find(stopOrder, reel);
-    if (std::distance(found, stopOrder.end()) < 2) return std::nullopt;
+    const std::vector<int> order = reelStopOrder();
+    const auto found = std::ranges::find(order, reel);
+    if (std::distance(found, order.end()) < 2) return std::nullopt;
     return *std::next(found);
 }
 

@@ -41,8 +41,10 @@ void read(const Field& field, TournamentUser& user) {
 void read(const Field& field, TournamentStatus& status) {
     field["tournament_time_left"].into(status.tournament_time_left);
     status.tournament_coins_pool = field["tournament_coins_pool"].valueOr<Coins>(0);
-    status.tournament_users = field["tournament_users"].valueOr(std::vector<TournamentUser>{});
-    status.tournament_prize = field["tournament_prize"].valueOr(std::vector<Coins>{});
+    status.tournament_users = readEach<TournamentUser>(field["tournament_users"]);
+    // Each amount belongs to the band at its place, so one that cannot be read leaves the whole ladder out.
+    readOrLog("tournament_prize",
+              [&] { status.tournament_prize = field["tournament_prize"].valueOr(std::vector<Coins>{}); });
 }
 
 void read(const Field& field, TournamentSpinStars& stars) {

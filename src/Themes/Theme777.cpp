@@ -1,6 +1,7 @@
 // 777: wilds that multiply by 2, 5 and 10. In free spins, reels that are all one wild stop first.
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/effects/GridNode.h"
 #include "src/Themes/kit/KitTheme.h"
@@ -71,6 +72,7 @@ public:
     }
 
     void onSpinStop(SpinResult& spin) override {
+        stopOrder = reelStopOrder();
         std::ranges::sort(stopOrder);
         if (!inFreeSpins()) return;
         std::ranges::stable_partition(stopOrder, [&](int reel) { return isAllWild(spin.item_list.column(reel)); });
@@ -78,7 +80,7 @@ public:
 
     /// The last of the scatter reels to stop is anticipated when the two before it hold a scatter.
     bool checkSpeedUp(int reel) override {
-        std::vector<int> speedUpOrder = stopOrder;
+        std::vector<int> speedUpOrder = reelStopOrder();
         std::erase_if(speedUpOrder, [](int each) { return each > kLastScatterReel; });
         return Anticipate::reel(speedUpOrder[2]).after(speedUpOrder[0], speedUpOrder[1])(reel, specials());
     }
@@ -119,9 +121,12 @@ protected:
     }
 
 private:
+    /// A wild at the bottom, and the same key in every other row; a longer column's keys beyond them do not count.
     bool isAllWild(const Column& column) const {
         const Symbol bottom = keyAt(column, 1);
-        return kWilds.contains(bottom) && std::ranges::count(column, bottom) == row;
+        const auto rows = std::views::iota(2, row + 1);
+        return kWilds.contains(bottom) &&
+               std::ranges::all_of(rows, [&](int at) { return keyAt(column, at) == bottom; });
     }
 
     void playWildMusic() {

@@ -1,3 +1,4 @@
+#include "src/Controllers/events/EventControl0.h"
 #include "src/UI/common/ExitDialog.h"
 #include "src/UI/events/EventDialog0.h"
 #include "src/UI/events/EventExitDialog0.h"
@@ -184,6 +185,20 @@ TEST(PoolEventLevel, ShowsNothingBeforeLevelFive) {
     User::getInstance().level = 5;
     game.enter();
     EXPECT_TRUE(game.shows<EventThemePanel0>());
+}
+
+TEST(PoolEventLevel, ALevelUpComparesItsBetWithThePlayersHighest) {
+    EventTable game;
+    User& user = User::getInstance();
+    // As in a tournament, the machine offers less than the player has unlocked.
+    const Coins highest = user.unlockBets.back() * 2;
+    user.appendMaxbet(highest);
+    auto& pool = dynamic_cast<EventControl0&>(game.events().getSubInstance(0));
+    pool.handleCollect({{.level = user.level + 1, .bet_per_line = highest}});
+    pool.showLevelup();
+    game.await<LevelUpDialog>();
+    game.advance(3s);
+    EXPECT_FALSE(game.shows("arrow1"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "server/tournaments/Schedule.h"
 #include "src/UI/events/EventDialog0.h"
 #include "src/UI/events/EventThemePanel0.h"
-#include "src/UI/play/LevelUpDialog.h"
 #include "src/UI/tournament/TourLobbyScene.h"
 #include "src/UI/tournament/TourNimboDialog.h"
 #include "tests/events/EventTable.h"
@@ -27,20 +26,20 @@ struct PoolInTournament : testing::TestWithParam<TimedEvent> {
     std::int64_t id = 0;
 };
 
-TEST_P(PoolInTournament, IsAnsweredBeforeTheEndOfTheTournament) {
+TEST_P(PoolInTournament, TheEndOfTheTournamentComesOverItsDialogAndItIsStillPaid) {
     EXPECT_TRUE(game.shows<EventThemePanel0>());
     game.shot("tour-pool");
     game.runOut();
+    game.await<EventDialog0>();
     server::setTournamentTimeLeft(game.server.core().server(), id, 5s);
     game.await<TourNimboDialog>();
     game.advance(1s);
     game.shot("tour-pool-end");
-    EXPECT_FALSE(game.canTap("ok"));
+    EXPECT_FALSE(game.canTap("tuo/Button_1"));
 
-    game.answer("tuo/Button_1");
+    game.tap("ok");
+    game.await<TourLobbyScene>();
     game.advance(1s);
-    EXPECT_EQ(game.shows<LevelUpDialog>(), GetParam() == TimedEvent::experiencePool);
-    game.robot.sitOutTournament();
     EXPECT_TRUE(game.agreesWithLedger());
 }
 

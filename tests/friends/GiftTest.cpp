@@ -244,6 +244,17 @@ TEST(Gifts, AListThatArrivesUnderTheOpenDialogPaysNoGiftThatIsGone) {
     EXPECT_FALSE(game.shows("tishi"));
 }
 
+TEST(Gifts, ListsKeepTheRecordsThatCanBeRead) {
+    Json unnumbered = gift(72, "9001");
+    unnumbered["giftid"] = "seventy-two";
+    Friends game(Json{{"gift_list", {gift(71, "9001"), unnumbered, Json("noise"), gift(73, "9002")}},
+                      {"sent_gift_list", {"9001", Json::object(), "9002"}}});
+    game.open();
+    EXPECT_TRUE(game.shows("gift71") && game.shows("gift73"));
+    EXPECT_EQ(std::ssize(game.all("collect")), 2);
+    EXPECT_TRUE(game.log.contains("sent_gift_list"));
+}
+
 TEST(Gifts, EverySecondCloseWithinHalfAMinuteFetchesTheList) {
     Friends game;
     game.server.forget();

@@ -123,6 +123,31 @@ TEST(Leaderboard, MakesDoWithShortAndMissingLists) {
     EXPECT_EQ(game.text("rank"), "0");
 }
 
+TEST(Leaderboard, LeavesOutWhatItCannotReadAndTakesTheSpinnerAway) {
+    const std::tuple<const char*, const char*, const char*> cases[]{
+        {"an id or a score that is no number",
+         R"({"current": {"players": [[77, "lots"], [1, 40], [[3], 9], "noise"]}})", "1Player1 (You)40"},
+        {"a rank that is no number", R"({"current": {"rank": "first", "players": [[1, 40]]}})", ""},
+        {"players that are no list", R"({"current": {"rank": 1, "players": "none"}})", ""},
+    };
+    for (const auto& [label, reply, first] : cases) {
+        SCOPED_TRACE(label);
+        Lobby game;
+        game.server.answer("get_lb_coin", [reply](const Json&) {
+            Json board = Json::parse(reply);
+            board["history"] = {{"rank", 1}, {"players", {{1, 50}}}};
+            return board;
+        });
+        game.arrive();
+        open(game);
+        EXPECT_FALSE(game.shows<LoadingDialog>());
+        EXPECT_TRUE(game.log.contains("skipped a record"));
+        EXPECT_EQ(game.shows("place1") ? game.text("place1") : "", first);
+        game.tap("timePoint/history");
+        EXPECT_EQ(game.text("place1"), "1Player1 (You)50");
+    }
+}
+
 TEST(Leaderboard, TheBackKeyEndsAWaitAndALateReplyOnlyFillsTheCache) {
     Lobby game;
     game.server.hold("get_lb_coin");

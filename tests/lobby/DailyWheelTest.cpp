@@ -30,6 +30,8 @@ TEST(DailyWheel, PaysOnceADayAndHandsOnToTheOffer) {
     EXPECT_FALSE(game.shows<DailyBonusDialog>());
     EXPECT_EQ(game.coins(), before + game.server.lastReceived("enter_lobby")["total_bonus"].get<Coins>());
     EXPECT_EQ(game.coins(), game.ledger());
+    for (const char* command : {"enter_lobby", "collect_daily_bonus"})
+        EXPECT_EQ(game.lastSent(command), Json::object()) << command << ": an empty table, not no data";
 
     for (const bool nextDay : {false, true}) {
         if (nextDay) game.skipTime(24h);

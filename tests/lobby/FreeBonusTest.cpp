@@ -254,6 +254,7 @@ TEST(MegaBonus, ABoughtOneSurvivesAQuitAndIsPaidOnce) {
     EXPECT_FALSE(game.shows("tuo/buy"));
     game.tap("tuo/collect");
     game.advance(4s);
+    EXPECT_EQ(game.lastSent("collect_extra_mega_bonus"), Json::object()) << "an empty table, not no data";
     EXPECT_GT(game.ledger(), before);
     EXPECT_EQ(game.coins(), game.ledger());
 

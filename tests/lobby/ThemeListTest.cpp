@@ -54,6 +54,31 @@ TEST(ThemeList, OrdersByNumericKeyAndRepeatsFeaturedThemesForWhoeverHasPlayed) {
     }
 }
 
+TEST(ThemeList, LeavesOutWhatItCannotReadAndStillOpensTheLobby) {
+    const Json unnamed{{"need_level", 1}, {"state", "normal"}};
+    const Json list{{"1", entry(kLong)}, {"2", unnamed}, {"3", entry(24)}, {"4", entry(12, 90)}};
+    Json wordy = entry(24);
+    wordy["need_level"] = "x";
+    const std::tuple<std::string_view, Json, std::string_view, std::vector<int>> cases[]{
+        {"a theme without its id", list, "theme_info 2", {kLong, 24, 12}},
+        {"a theme whose level is no number", Json{{"1", entry(kLong)}, {"2", wordy}}, "theme_info 2", {kLong}},
+        {"no list at all", nullptr, "theme_info", {}},
+    };
+    for (const auto& [label, themeInfo, logged, ids] : cases) {
+        Lobby game;
+        game.server.edit("enter_lobby", [themeInfo](Json& reply) {
+            themeInfo.is_null() ? void(reply.erase("theme_info")) : void(reply["theme_info"] = themeInfo);
+            reply["special_bonus_count"] = "many";
+        });
+        game.arrive();
+        game.takeMissing();
+        EXPECT_TRUE(game.shows<LobbyScene>()) << label;
+        EXPECT_EQ(themes().themeIDs, ids) << label;
+        EXPECT_TRUE(game.log.contains(logged)) << label;
+        EXPECT_EQ(game.server.count("login"), 1) << label;
+    }
+}
+
 TEST(ThemeList, PadsTheLastPageWithAtMostTwoBlankTiles) {
     for (const auto& [count, blanks, more] : {std::tuple{21, 2, true}, {16, 0, true}, {15, 1, true}, {1, 2, false}}) {
         Lobby game;

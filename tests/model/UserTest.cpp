@@ -56,6 +56,38 @@ TEST_F(UserModel, ALoginFillsInWhatTheServerLeavesOut) {
     EXPECT_EQ(user().vip_level, 5);
 }
 
+TEST_F(UserModel, ALoginKeepsTheRecordsOfItsListsThatCanBeRead) {
+    const Json prize{{"tournament_id", 7}, {"tournament_rank", 2}, {"tournament_coins", 100}};
+    const Json event{{"event", 3}, {"pool", 9}, {"left_time", 60}};
+    const struct {
+        const char* list;
+        Json value;
+        std::function<bool(const LoginReply&)> kept;
+    } cases[]{
+        {"tournament_finished",
+         {prize, {{"tournament_id", "seven"}}, "noise"},
+         [](const LoginReply& reply) { return reply.tournament_finished.size() == 1; }},
+        {"event_list",
+         {{{"event", "x"}}, event},
+         [](const LoginReply& reply) { return reply.event_list.size() == 1 && reply.event_list[0].event == 3; }},
+        {"bet_per_line",
+         {10, "x", 20},
+         [](const LoginReply& reply) {
+             return reply.bet_per_line == std::vector<Coins>{10, 20};
+         }},
+        {"sale_ratio", {100, "x", 80}, [](const LoginReply& reply) { return reply.sale_ratio.empty(); }},
+        {"event_list", 3, [](const LoginReply& reply) { return reply.event_list.empty(); }},
+    };
+    for (const auto& [list, value, kept] : cases) {
+        logIn({{list, value}, {"coins", 1234}});
+        EXPECT_EQ(user().coins, 1234) << list;
+        Json reply{{"user_id", 42}, {"level", 1}, {"experience", 0}, {"coins", 1000}, {"bet_per_line", {10}}};
+        reply[list] = value;
+        EXPECT_TRUE(kept(Field(reply).as<LoginReply>())) << list;
+        EXPECT_TRUE(game.log.contains(list)) << list;
+    }
+}
+
 TEST_F(UserModel, AVerifiedPurchaseCreditsCoinsAndBecomesTheLatest) {
     logIn({{"last_purchase", 19.99}, {"last_purchase_time", 900}, {"vip_level", 2}, {"vip_points", 300}});
     const Json reply{{"status", 0}, {"buy_coins", 150'000}, {"last_purchase", 2.99}, {"vip_points", 330}};

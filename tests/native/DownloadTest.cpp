@@ -192,6 +192,16 @@ TEST_F(Downloads, ZipsThatShareAFolderKeepTheirOwnVersions) {
     EXPECT_EQ(update(request("second")), success);
 }
 
+TEST_F(Downloads, AZipWhoseFilesAnotherOverwroteIsFetchedAgain) {
+    publish("first", makeZip({{"a.png", "1"}, {"b.png", "1"}}));
+    publish("second", makeZip({{"a.png", "2"}}));
+    publish("third", makeZip({{"c.png", "3"}}));
+    for (const char* zip : {"first", "third", "second"}) EXPECT_EQ(update(request(zip)), success) << zip;
+    EXPECT_EQ(update(request("third")), noNewVersion) << "its files are its own";
+    EXPECT_EQ(update(request("first")), success);
+    EXPECT_THAT(filesIn(cache()), Contains(Pair("art/a.png", "1")));
+}
+
 TEST_F(Downloads, ABadZipIsRefusedWholeAndTheInstalledOneStays) {
     publish("pack", makeZip({{"marker.png", "old"}}));
     ASSERT_EQ(update(request("pack")), success);

@@ -53,6 +53,35 @@ TEST(Pipeline, PaysAWinAndShowsItsLinesLongestFirst) {
     EXPECT_EQ(game.text("footer/win"), COIN_PARSER(win));
 }
 
+TEST(Pipeline, AResultKeepsTheRecordsOfItsListsThatCanBeRead) {
+    Table game{themeId::Long};
+    const struct {
+        const char* list;
+        Json value;
+        std::function<std::size_t(const SpinResult&)> kept;
+    } cases[]{
+        {"win_lines",
+         {{{"line", "x"}}, {{"line", 2}, {"count", 3}, {"symbol", 8}}},
+         [](const SpinResult& spin) { return spin.win_lines ? spin.win_lines->size() : 0; }},
+        {"event_list",
+         {{{"event", "x"}}, {{"event", 3}}},
+         [](const SpinResult& spin) { return spin.event_list ? spin.event_list->size() : 0; }},
+        {"levelup",
+         {{{"level", "x"}}, {{"level", 5}}},
+         [](const SpinResult& spin) { return spin.levelup ? spin.levelup->size() : 0; }},
+    };
+    for (const auto& [list, value, kept] : cases) {
+        const Json result{{"total_win", 70}, {list, value}};
+        EXPECT_EQ(kept(readSpinResult(Field(result), {})), 1U) << list;
+    }
+
+    const Coins before = game.coins() - game.ctl().totalBet();
+    game.queue(game.blank(), {{"total_win", 70}, {"win_lines", cases[0].value}});
+    game.spinToRest();
+    EXPECT_EQ(game.coins(), before + 70) << "the result was played, not dropped";
+    EXPECT_EQ(game.get("winLine").tag(), 2);
+}
+
 TEST(Pipeline, ShowsMegaThenBigAndDropsFiveOfAKind) {
     Table game{themeId::Long};
     game.queue(game.blank());

@@ -1,5 +1,6 @@
 #include "src/Commands.h"
 #include "src/UI/lobby/LobbyScene.h"
+#include "src/UI/login/LoadingView.h"
 #include "src/UI/play/SpinCol.h"
 #include "src/UI/store/OfferDialog.h"
 #include "tests/support/Table.h"
@@ -153,6 +154,16 @@ TEST(Spin, ASecondEntryReplyStartsTheMachineAfresh) {
     game.spinToRest();
 }
 
+TEST(Spin, AnEntryReplyWhoseAmountsCannotBeReadStillEnters) {
+    Table game{themeId::Long};
+    game.server.patch("enter_theme", {{"super_stars", {{"theme_super_stars", {1000, "x", 3000}}, {"max_win", 5}}},
+                                      {"jackpot_bet", {1, 10, "x", 30, 40}}});
+    game.restartAndEnter();
+    EXPECT_FALSE(game.shows<LoadingView>());
+    EXPECT_TRUE(game.log.contains("theme_super_stars") && game.log.contains("jackpot_bet"));
+    game.spinToRest();
+}
+
 /// The login after a lost connection has the server forget the results it had sent and not seen start. A spin that
 /// waits for one of them gets its stake back and lands on symbols that mean nothing.
 TEST(Spin, AReconnectPlaysNoResultThatTheServerHasForgotten) {
@@ -219,6 +230,19 @@ TEST(Reels, TwoScattersHoldTheNextReelBack) {
     EXPECT_NEAR(game.until([&] { return game.theme().reel(4).ret().has_value(); }).count(), 0.2, kSlack);
     game.playToRest();
     EXPECT_TRUE(game.audio.heard("n5-1") && game.audio.heard("n5-2"));
+}
+
+TEST(Reels, AnEmptyStopOrderStopsThemFromTheFirst) {
+    Table game{themeId::Long};
+    game.theme().stopOrder.clear();
+    game.queue(game.blankWith({{{1, 1}, kScatter}, {{2, 3}, kScatter}}));
+    game.spin();
+    game.awaitResult();
+    game.awaitLanding(1);
+    EXPECT_NEAR(game.awaitLanding(2).count(), 0.2, kSlack);
+    EXPECT_TRUE(game.shows("speedup"));
+    game.awaitLanding(kReels);
+    game.playToRest();
 }
 
 TEST(Reels, StopLandsThemAllWithoutAnticipation) {

@@ -90,7 +90,7 @@ TEST(StoreDialog, APurchaseAtAMachineDropsTheCachedSpins) {
     EXPECT_EQ(User::getInstance().coins, game.server.core().ledger().coins);
 }
 
-TEST(Sale, BringsItsPromotionAndTakesItAwayAgain) {
+TEST(Sale, BringsItsPromotionWhichStaysUntilTheNextSale) {
     Shop game;
     game.enterLobby();
     const auto comeBackAfter = [&](std::chrono::hours time) {
@@ -113,7 +113,7 @@ TEST(Sale, BringsItsPromotionAndTakesItAwayAgain) {
     game.pay("anniu4");
     game.expectGained(7'500'000);
 
-    EXPECT_FALSE(comeBackAfter(3h));
+    EXPECT_TRUE(comeBackAfter(3h)) << "the sale's art is as good as the sale that the store then sells";
 
     ASSERT_TRUE(comeBackAfter(3h));
     game.shot("promotion-grand");
@@ -125,7 +125,7 @@ TEST(Sale, BringsItsPromotionAndTakesItAwayAgain) {
     game.expectGained(7'500'000 + 240'000'000);
 }
 
-TEST(Sale, ItsArtLastsAsLongAsItDoes) {
+TEST(Sale, ItsArtStaysUntilAnotherSaleReplacesIt) {
     Shop game({.freshInstall = true});
     const auto storeLayoutDuring = [&](const char* sale) {
         game.restart();
@@ -135,9 +135,10 @@ TEST(Sale, ItsArtLastsAsLongAsItDoes) {
     };
     const auto flash = storeLayoutDuring("20150803");
     ASSERT_TRUE(flash);
-    EXPECT_TRUE(storeLayoutDuring("20150729") != flash);
-    EXPECT_TRUE(storeLayoutDuring("20150803") == flash);
-    EXPECT_FALSE(storeLayoutDuring("default"));
+    const auto grand = storeLayoutDuring("20150729");
+    EXPECT_TRUE(grand != flash);
+    EXPECT_TRUE(storeLayoutDuring("default") == grand);
+    EXPECT_TRUE(storeLayoutDuring("20150803") == flash) << "fetched again over the other sale's art";
 }
 
 TEST(Sale, TurningThePromotionDownLeadsToTheNextOffer) {

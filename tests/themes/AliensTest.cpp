@@ -47,6 +47,24 @@ TEST(Aliens, ACoinPrizeIsCreditedWhenItIsRevealed) {
     EXPECT_TRUE(game.theme().cellAt(3, 2).isVisible());
 }
 
+TEST(Aliens, AGameLeftBeforeTheRevealStillPaysItsPrize) {
+    for (const bool tapped : {false, true}) {
+        Table game{themeId::Aliens};
+        const Coins before = game.coins() - game.ctl().totalBet();
+        game.queue(game.blankWith({{{1, 1}, kScatter}, {{3, 2}, kScatter}}), coinPrize(300));
+        game.spinToLanding();
+        game.advance(1.5s);
+        if (tapped) {
+            game.tap("scatter3");
+            game.advance(0.5s);
+        }
+        game.back();
+        game.advance(1s);
+        EXPECT_EQ(game.coins(), before + 500) << tapped;
+        EXPECT_EQ(game.coins(), game.server.core().ledger().coins) << tapped;
+    }
+}
+
 TEST(Aliens, WithNothingToTapOrFlyOverThePrizeIsStillPaid) {
     Table game{themeId::Aliens};
     const Coins before = game.coins() - game.ctl().totalBet();

@@ -95,6 +95,19 @@ TEST(Dragon, OddRecordsStillEnd) {
     }
 }
 
+TEST(Dragon, WithoutEggValuesTheEggsMakeWayForTheDragonsAndAnUnknownEggIsLogged) {
+    Table game{themeId::Dragon};
+    reachEggs(game, {{"items", Json::array()}, {"left_items", {500}}, {"multiple", 2}});
+    kovi::scene().as<BonusControl>()->removeCollectedItems({{"11", 300}});
+    EXPECT_TRUE(game.log.contains("a saved egg that the scene lacks"));
+    game.await("red");
+    game.advance(1.5s);
+    game.shot("dragon-no-eggs");
+    for (int egg = 1; egg <= 10; ++egg) EXPECT_FALSE(game.shows(std::to_string(egg))) << egg;
+    game.playToRest();
+    EXPECT_EQ(reportedWin(game), 0);
+}
+
 TEST(Dragon, LeavingTheEggsOrLosingTheLineOffersThemAgain) {
     for (const bool losesLine : {false, true}) {
         Table game{themeId::Dragon};

@@ -1,3 +1,6 @@
+#include "server/tournaments/Schedule.h"
+#include "src/Controllers/tournament/TournamentControl.h"
+#include "src/UI/lobby/LobbyScene.h"
 #include "tests/themes/Respins.h"
 #include "tests/themes/Strip.h"
 
@@ -22,6 +25,24 @@ TEST(Mermaid, TheBarHoldsThePipelineAndLeavesItsCellsCentred) {
     game.queue(game.blank());
     game.spinToRest();
     for (const auto& cell : game.theme().reel(1).cells()) EXPECT_EQ(cell->sprite().anchor().y, 0.5f);
+}
+
+TEST(Mermaid, InATournamentTheStarsComeBeforeTheBar) {
+    Table game{themeId::Mermaid};
+    game.back();
+    game.await<LobbyScene>();
+    game.robot.walkToTournament(server::startTournament(game.server.core().server(), themeId::Mermaid, 10min));
+    game.playToRest();
+    const auto& control = dynamic_cast<TournamentControl&>(game.ctl());
+    const int before = control.tournament_stars;
+    Board board = withColumn(game.blank(), 1, {0, 0, 0});
+    board.set(3, 2, "o");
+    game.queue(board, {{"tournament_stars", {{"diamond_star", 1}}}});
+    game.spin();
+    game.awaitLanding(kReels);
+    game.advance(0.1s);
+    EXPECT_EQ(control.tournament_stars, before + 1) << "the stars step is the first after the collect meter";
+    game.playToRest();
 }
 
 TEST(Mermaid, CellsAreHeldAsTheyLandEvenAfterAFastStop) {

@@ -34,6 +34,22 @@ TEST(Sevens, ReelsFullOfOneWildStopFirstInFreeSpinsOnly) {
     game.playToRest();
 }
 
+TEST(Sevens, AReelIsAllWildByItsThreeRowsAlone) {
+    const std::pair<Column, std::vector<int>> cases[]{
+        {{"u", 6, "u", "u"}, {1, 2, 3, 4, 5}},
+        {{"v", "v", "v", "v"}, {4, 1, 2, 3, 5}},
+        {{kWild, kWild, kWild, 6}, {4, 1, 2, 3, 5}},
+    };
+    for (const auto& [column, order] : cases) {
+        Table game{themeId::Sevens};
+        Board board{{9, 9, 9}, {8, 8, 8}, {7, 7, 7}, {6, 6, 6}, {5, 5, 5}};
+        board.setColumn(4, column);
+        startFreeSpins(game, game.blankWith({{{1, 1}, kScatter}, {{2, 1}, kScatter}, {{3, 1}, kScatter}}), {board});
+        EXPECT_EQ(watchLandings(game), order) << testing::PrintToString(column);
+        game.playToRest();
+    }
+}
+
 TEST(Sevens, TheLargestWildOfTheFirstLineIsHeard) {
     const struct {
         Symbol second;

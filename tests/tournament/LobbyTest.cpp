@@ -1,4 +1,5 @@
 #include "native/OfflinePlatform.h"
+#include "src/Model/Tournament.h"
 #include "src/UI/lobby/LobbyScene.h"
 #include "src/UI/tournament/TourLobbyCellView.h"
 #include "src/UI/tournament/TourLobbyScene.h"
@@ -93,6 +94,21 @@ TEST_F(TourLobby, AReplyWithoutAListIsAnEmptyOne) {
     game.server.answer(kList, [](const Json&) { return Json{{"tournament_list", {entry(1, 500)}}}; });
     game.advance(6s);
     EXPECT_TRUE(game.shows("tournament1"));
+}
+
+TEST_F(TourLobby, ListsKeepTheRecordsThatCanBeRead) {
+    open({entry(1, 500), entry(2, 500, {{"tournament_id", "two"}}), Json("noise"), entry(3, 500, {{"bet", "x"}}),
+          entry(4, 500)});
+    EXPECT_TRUE(game.shows("tournament1") && game.shows("tournament4"));
+    EXPECT_FALSE(game.shows("tournament3"));
+
+    const Json status{{"tournament_time_left", 60},
+                      {"tournament_users",
+                       {{{"user_id", 5}, {"tournament_stars", "many"}}, {{"user_id", 6}, {"tournament_rank", 1}}}},
+                      {"tournament_prize", {100, "x", 50}}};
+    const auto read = Field(status).as<TournamentStatus>();
+    EXPECT_EQ(read.tournament_users.size(), 1U);
+    EXPECT_TRUE(read.tournament_prize.empty()) << "amounts are known by their places";
 }
 
 TEST_F(TourLobby, OnlyARunningOpenTournamentOfAKnownMachineIsEntered) {

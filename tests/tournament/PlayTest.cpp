@@ -4,6 +4,7 @@
 #include "src/UI/bonus/BonusBaseDialog.h"
 #include "src/UI/lobby/LobbyScene.h"
 #include "src/UI/play/FreeSpinDialog.h"
+#include "src/UI/play/PlayScene.h"
 #include "src/UI/tournament/TourLobbyScene.h"
 #include "src/UI/tournament/TourNimboDialog.h"
 #include "src/UI/tournament/TourPanel.h"
@@ -209,6 +210,24 @@ TEST_F(TourPlay, ASecondEntryKeepsTheStarsAndOneAfterTheEndShowsIt) {
     endUnannounced();
     kovi::scene()->onResume();
     game.await<TourNimboDialog>({}, 2s);
+}
+
+TEST_F(TourPlay, AStatusPushedBeforeTheEntryReplyIsFollowed) {
+    game.back();
+    game.await<LobbyScene>();
+    game.server.hold("enter_tournament_theme");
+    id = server::startTournament(game.server.core().server(), themeId::Long, kLength);
+    game.tapWhenReady("tournaments");
+    game.tapWhenReady(fmt::format("tournament{}", id));
+    game.until([] { return static_cast<bool>(PlayScene::runningControl()); });
+    pushStatus(30, {"a", *User::getInstance().user_id});
+    const TourPanel& panel = *ctl().tourPanel;
+    EXPECT_TRUE(panel.selfInfo && panel.selfInfo->name() == "user2");
+    game.server.push("batch_spin", {{"tournament_finished", 1}, {"list", Json::array()}});
+    game.server.release("enter_tournament_theme");
+    game.playToRest();
+    EXPECT_FALSE(game.shows<TourNimboDialog>()) << "a late answer to the last tournament's spin ends nothing";
+    EXPECT_EQ(game.robot.mismatch(), "");
 }
 
 TEST_F(TourPlay, ThePanelFollowsTheStatus) {

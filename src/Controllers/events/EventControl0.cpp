@@ -79,7 +79,8 @@ void EventControl0::showLevelup() {
     if (levelup_.empty()) return;
     const LevelUpRecord record = levelup_.front();
     levelup_.pop_front();
-    presentLevelUp(record, getThemeCtl(), bound(*this, [this] { showLevelup(); }));
+    // The pool's level-ups compare with the player's own highest bet, whatever the machine offers.
+    presentLevelUp(record, getThemeCtl(), User::getInstance().unlockBets, bound(*this, [this] { showLevelup(); }));
 }
 
 void EventControl0::payUnanswered(const EventRecord& stop) {

@@ -70,8 +70,12 @@ void LeaderboardControl::request(int tab, bool force) {
 
 void LeaderboardControl::onBoard(int tab, const Field& reply) {
     std::vector<LeaderboardPeriod> board;
-    for (const auto& period : leaderboardCatalog(tab).periods)
-        board.push_back(reply[period.key].as<LeaderboardPeriod>());
+    for (const auto& period : leaderboardCatalog(tab).periods) {
+        // A period that cannot be read shows empty, and the spinner still goes.
+        LeaderboardPeriod shown;
+        readOrLog(period.key, [&] { shown = reply[period.key].as<LeaderboardPeriod>(); });
+        board.push_back(std::move(shown));
+    }
 
     if (tab == kCoinTab) lastRefreshTime_ = director().now();
     data_[tab] = std::move(board);

@@ -1,5 +1,7 @@
 #include "src/Controllers/lobby/LobbyControl.h"
 
+#include <nlohmann/json.hpp>
+
 #include "native/storage/Preferences.h"
 #include "src/App.h"
 #include "src/Commands.h"
@@ -46,14 +48,14 @@ LobbyControl::LobbyControl() : main(LobbyThemeControl::getInstance()), footer(Lo
 }
 
 void LobbyControl::sendcmd() {
-    kovi::qelt().send(ENTER_LOBBY);
+    kovi::qelt().send(ENTER_LOBBY, Json::object());
 }
 
 void LobbyControl::onEnterLobby(const Field& reply) {
-    const auto entries = readThemeInfo(reply["theme_info"]);
-    const auto bonuses = reply.as<FreeBonusState>();
-    main.onEnterLobby(entries);
-    footer.onFreeBonusState(bonuses);
+    // Whatever part cannot be read is left out, so that the loading gate still fills.
+    main.onEnterLobby(readThemeInfo(reply["theme_info"]));
+    FreeBonusState bonuses;
+    if (readOrLog("enter_lobby bonuses", [&] { reply.into(bonuses); })) footer.onFreeBonusState(bonuses);
     LoginControl::getInstance().onLoginData(main.themeIDs, main.unlockThemeIDS, main.commingThemeIDS);
 }
 

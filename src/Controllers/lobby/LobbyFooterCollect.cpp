@@ -122,7 +122,7 @@ void LobbyFooterControl::showMegaBonusSubmitDialog(const MegaBonusData& picked) 
 void LobbyFooterControl::collectMegaBonus(const Node& button, const MegaBonusData& data, bool buy) {
     const Seconds flight = flyCredit(button.worldPosition(), data.totalBonus(), button.parent());
     if (data.isExtra) {
-        kovi::qelt().send(COLLECT_EXTRA_MEGA_BONUS);
+        kovi::qelt().send(COLLECT_EXTRA_MEGA_BONUS, Json::object());
     } else {
         holdNextState(flight);
         kovi::qelt().send(COLLECT_SPECIAL_BONUS, {{"special_base_bonus", data.specialBonus},
@@ -134,7 +134,7 @@ void LobbyFooterControl::collectMegaBonus(const Node& button, const MegaBonusDat
 }
 
 void LobbyFooterControl::collectDailyBonus() {
-    kovi::qelt().send(COLLECT_DAILY_BONUS);
+    kovi::qelt().send(COLLECT_DAILY_BONUS, Json::object());
 }
 
 }  // namespace valtoria

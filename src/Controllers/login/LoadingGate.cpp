@@ -1,7 +1,3 @@
-#include <filesystem>
-
-#include "engine/files/Files.h"
-#include "native/storage/Preferences.h"
 #include "src/App.h"
 #include "src/Common/Display.h"
 #include "src/Common/TimerCallFunc.h"
@@ -9,7 +5,6 @@
 #include "src/Controllers/lobby/LobbyControl.h"
 #include "src/Controllers/login/LoginControl.h"
 #include "src/DownloadManager.h"
-#include "src/Entrance.h"
 #include "src/Network/HttpRequest.h"
 #include "src/Utils/Log.h"
 
@@ -26,28 +21,12 @@ constexpr double kLogoShare = 26;
 constexpr double kFull = 99.9;
 
 constexpr Seconds kFirstBackgroundDownload = 180s;
-constexpr const char* kSaleOfCachedArt = "sale_of_cached_art";
 
 /// The folders whose art a sale replaces.
 std::vector<std::string> saleFolders(const std::string& sale) {
     if (sale == "20150729") return {"store", "promotion", "topoff", "firstPuchase"};
     if (sale == "20150803") return {"store", "promotion"};
     return {};
-}
-
-/// A sale's art must not outlast it: its promotion would go on taking the place of the lobby's other offers, and a zip
-/// that another sale's has overwritten would pass for current.
-void removeArtOfFormerSale(const std::string& sale) {
-    const std::string former = app().preferences().getString(kSaleOfCachedArt);
-    if (former == sale) return;
-    for (const std::string& folder : saleFolders(former)) {
-        std::error_code error;
-        std::filesystem::remove_all(kovi::resourceRoot() + folder, error);
-        if (error) log::i("cannot remove the last sale's art", folder, error.message());
-        director().files().refresh();
-        downloadResource(folder);
-    }
-    app().preferences().setString(kSaleOfCachedArt, sale);
 }
 
 void appendLogos(std::vector<std::string>& files, const std::vector<int>& themeIds, std::string_view picture) {
@@ -68,7 +47,6 @@ void LoginControl::startGate(const std::string& sale) {
 
 void LoginControl::downloadSale(const std::string& name) {
     saleName_ = name;
-    removeArtOfFormerSale(name);
     const auto folders = saleFolders(name);
     if (folders.empty()) return addPercent(kSaleShare);
 

@@ -14,11 +14,9 @@ void applyLevelUp(const LevelUpRecord& record) {
     user.setDefautBet(record.default_bet);
 }
 
-void presentLevelUp(LevelUpRecord record, Handle<ThemeControl> playing, Callback next) {
-    User& user = User::getInstance();
+void presentLevelUp(LevelUpRecord record, Handle<ThemeControl> playing, const std::vector<Coins>& bets, Callback next) {
     if (playing && record.unlock_theme == playing->theme->themeid) record.unlock_theme.reset();
-    const std::vector<Coins>& offered = playing ? playing->unlockBets : user.unlockBets;
-    record.maxBetUp = !offered.empty() && record.bet_per_line > offered.back();
+    record.maxBetUp = !bets.empty() && record.bet_per_line > bets.back();
 
     // The dialog compares with the player as they were.
     const auto dialog = create<LevelUpDialog>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "src/Common/Prelude.h"
 #include "src/Model/LevelUpRecord.h"
 
@@ -11,7 +13,8 @@ class ThemeControl;
 void applyLevelUp(const LevelUpRecord& record);
 
 /// Applies a level-up to the player and shows its dialog. The claim credits the bonus and then calls `next`.
-/// `playing` is the machine being played, if any: it is not announced as new, and it gets the new bets.
-void presentLevelUp(LevelUpRecord record, Handle<ThemeControl> playing, Callback next);
+/// `playing` is the machine being played, if any: it is not announced as new, and it gets the new bets. The dialog
+/// shows the line bet risen when the level's is above the last of `bets`.
+void presentLevelUp(LevelUpRecord record, Handle<ThemeControl> playing, const std::vector<Coins>& bets, Callback next);
 
 }  // namespace valtoria

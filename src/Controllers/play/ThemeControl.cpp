@@ -46,6 +46,7 @@ void ThemeControl::ctor(Theme& machine) {
 }
 
 void ThemeControl::onExit() {
+    theme->settleOnLeave();
     theme->unloadRes();
     EventControl::getInstance().onExitTheme();
 }

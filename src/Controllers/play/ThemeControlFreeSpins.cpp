@@ -154,7 +154,7 @@ void ThemeControl::showLevelup() {
     enableAuto(false);
     const LevelUpRecord record = levelup_.front();
     levelup_.pop_front();
-    presentLevelUp(record, this, bound(*this, [this] { showLevelup(); }));
+    presentLevelUp(record, this, unlockBets, bound(*this, [this] { showLevelup(); }));
 }
 
 void ThemeControl::pushEventIntoStack(Callback step) {

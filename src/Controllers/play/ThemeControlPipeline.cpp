@@ -60,6 +60,7 @@ bool ThemeControl::runNextStep(SpinResult& result) {
     using Self = ThemeControl;
     // clang-format off
     return when(result.theme_jackpot_coins, *theme, &Theme::theme_jackpot_coins)
+        || theme->runHandler(Stage::controller, result)
         || theme->runHandler(Stage::opening, result)
         || theme->runHandler(Stage::beforeWin, result)
         || when(result.setWinCoins, *this, &Self::setWinCoins)

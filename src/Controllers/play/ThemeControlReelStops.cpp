@@ -55,7 +55,7 @@ void ThemeControl::scheduleStops() {
     speedup_.reset();
     isPacedByLandings_ = false;
     std::vector<Action> schedule;
-    for (const int reel : theme->stopOrder) {
+    for (const int reel : theme->reelStopOrder()) {
         if (!schedule.empty()) {
             if (theme->checkSpeedUp(reel)) {
                 theme->loadMusic("b1");

@@ -68,12 +68,12 @@ void TourLobbyControl::refresh() {
 void TourLobbyControl::onLobbyReply(const Field& reply) {
     // First, so that a malformed list does not end the refreshing.
     refreshing = false;
-    lobbyData_ = reply["tournament_list"].valueOr(TournamentList{});
+    lobbyData_ = readEach<TournamentEntry>(reply["tournament_list"]);
     flag_ ? reloadData(TourTab::TOUR) : enterTab(TourTab::TOUR);
 }
 
 void TourLobbyControl::onHistoryReply(const Field& reply) {
-    historyData_ = reply["tournament_history_list"].valueOr(TournamentHistory{});
+    historyData_ = readEach<TournamentHistoryEntry>(reply["tournament_history_list"]);
     reloadData(TourTab::HISTORY);
 }
 

@@ -64,11 +64,9 @@ void TournamentControl::sendInitCmd() {
 }
 
 void TournamentControl::oncmd(std::string_view command, const Field& data) {
-    if (command == ENTER_TOURNAMENT_THEME) return onTournamentEntry(data);
-    // What comes before the entry reply is about the tournament that was played last.
-    if (!tournament_time_left_) return;
-
-    if (command == TOURNAMENT_STATUS) {
+    if (command == ENTER_TOURNAMENT_THEME) {
+        onTournamentEntry(data);
+    } else if (command == TOURNAMENT_STATUS) {
         tournament_status(data.as<TournamentStatus>());
     } else if (command == BATCH_SPIN && data["tournament_finished"].isSet()) {
         setStopRet();
@@ -140,6 +138,8 @@ void TournamentControl::setNextSpin() {
 }
 
 void TournamentControl::setStopRet() {
+    // What no request of this machine asked for answers a tournament played before.
+    if (!awaitsBatch()) return;
     // A batch without results gives back the stake or the free spin, and stops the reels on fillers.
     const Json noResults = Json::object();
     ThemeControl::oncmd(BATCH_SPIN, Field(noResults));

@@ -46,7 +46,7 @@ void TournamentControl::configStarItem() {
         theme->pics[symbol.key] = symbol.picture();
         theme->keys.push_back(symbol.key);
     }
-    theme->handleKey(kStarsKey, Stage::opening, [this](SpinResult& result) { handle_tournament_stars(result); });
+    theme->handleKey(kStarsKey, Stage::controller, [this](SpinResult& result) { handle_tournament_stars(result); });
 }
 
 void TournamentControl::genSpecials() {

@@ -36,6 +36,7 @@ void read(const Field& field, ScatterPrizes& prizes) {
 void TapScatterTheme::ScatterSelect(const TapScatterStyle& style, ScatterPrizes prizes) {
     ctl->outAuto();
     scatterData_ = std::move(prizes);
+    prizeOwed_ = true;
     tail_ = style.tail;
     for (const auto& [reel, earlier] : std::exchange(animateList_, {})) {
         if (earlier.button) earlier.button->removeFromParent();
@@ -47,7 +48,7 @@ void TapScatterTheme::ScatterSelect(const TapScatterStyle& style, ScatterPrizes 
         if (rows != specials().s.end()) appearTime = runScatterAction(style, {reel, rows->second.back()});
     }
     if (animateList_.empty()) {
-        payPrize(scatterData_.chosen, nullptr);
+        pay(nullptr);
         return ctl->handleResult();
     }
     playMusic("s1", Play::once);
@@ -98,8 +99,18 @@ void TapScatterTheme::showAllScatterResult(int tappedReel) {
         }
     }
     after(kRevealTime, [this, tapped = animateList_.at(tappedReel).button] {
-        after(payPrize(scatterData_.chosen, tapped) + tail_, [this] { ctl->handleResult(); });
+        after(pay(tapped) + tail_, [this] { ctl->handleResult(); });
     });
+}
+
+Seconds TapScatterTheme::pay(Handle<Node> tapped) {
+    if (!std::exchange(prizeOwed_, false)) return 0s;
+    return payPrize(scatterData_.chosen, std::move(tapped));
+}
+
+void TapScatterTheme::settleOnLeave() {
+    pay(nullptr);
+    StartGameTheme<>::settleOnLeave();
 }
 
 void TapScatterTheme::showScatterResult(const Scatter& scatter, const ScatterPrize& prize, bool chosen) {

@@ -45,6 +45,9 @@ protected:
     /// Called once a game. `tapped` may be empty. Gives the time that the payment's show takes.
     virtual Seconds payPrize(const ScatterPrize&, Handle<Node> /*tapped*/) { return 0s; }
 
+    /// A game left before its prize was paid pays it now.
+    void settleOnLeave() override;
+
 private:
     struct Scatter {
         Handle<Sprite> button;
@@ -56,12 +59,16 @@ private:
     void initScatterEvent();
     void showAllScatterResult(int tappedReel);
     void showScatterResult(const Scatter& scatter, const ScatterPrize& prize, bool chosen);
+    /// Pays the prize of the game under way, once.
+    Seconds pay(Handle<Node> tapped);
 
     ScatterPrizes scatterData_;
     Seconds tail_{};
     /// By reel.
     std::map<int, Scatter> animateList_;
     bool isSelectScatter_ = false;
+    /// From the start of a game until its prize is paid.
+    bool prizeOwed_ = false;
 };
 
 }  // namespace valtoria

@@ -11,6 +11,7 @@
 #include "src/Model/User.h"
 #include "src/UI/bonus/BonusBaseDialog.h"
 #include "src/UI/play/Header.h"
+#include "src/Utils/Log.h"
 
 namespace valtoria {
 namespace {
@@ -100,7 +101,7 @@ void BonusControl::ctor(BonusBaseControl& control, BonusSceneDragon& screen) {
     initLayout();
     tctl_->save();
     kovi::addKeyboardEvent(*this, {}, false);
-    if (times_ == 0) chooseMul();
+    endPicksIfOver();
 }
 
 int BonusControl::multipleOf(const BonusGameRecord& record) {
@@ -176,7 +177,8 @@ void BonusControl::openEgg(Button& egg) {
 }
 
 void BonusControl::endPicksIfOver() {
-    if (times_ == 0 || eggs_.empty()) after(0.7s, [this] { showAllEggs(); });
+    if ((times_ > 0 && !eggs_.empty()) || std::exchange(picksEnded_, true)) return;
+    after(0.7s, [this] { showAllEggs(); });
 }
 
 Handle<Label> BonusControl::showPrizeAt(const Node& egg, Coins prize) {
@@ -187,13 +189,16 @@ Handle<Label> BonusControl::showPrizeAt(const Node& egg, Coins prize) {
 }
 
 void BonusControl::removeCollectedItems(const std::map<std::string, BonusValue>& collected) {
-    std::erase_if(eggs_, [&](const Handle<Button>& egg) {
-        const auto opened = collected.find(egg->name());
-        if (opened == collected.end()) return false;
-        showPrizeAt(*egg, opened->second.coins());
-        egg->removeFromParent();
-        return true;
-    });
+    for (const auto& [name, prize] : collected) {
+        const auto egg = std::ranges::find(eggs_, name, [](const Handle<Button>& each) { return each->name(); });
+        if (egg == eggs_.end()) {
+            log::i("a saved egg that the scene lacks", name);
+            continue;
+        }
+        showPrizeAt(**egg, prize.coins());
+        (*egg)->removeFromParent();
+        eggs_.erase(egg);
+    }
     endPicksIfOver();
 }
 

@@ -66,6 +66,8 @@ private:
     Handle<BonusBaseControl> tctl_;
     Handle<BonusSceneDragon> scene_;
     int times_ = 0;
+    /// The closed eggs' values and then the dragons come once.
+    bool picksEnded_ = false;
     Coins win_ = 0;
 
     Handle<Node> footer_;

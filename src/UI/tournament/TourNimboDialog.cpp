@@ -1,6 +1,5 @@
 #include "src/UI/tournament/TourNimboDialog.h"
 
-#include "src/UI/common/Scene.h"
 #include "src/UI/tournament/TourArt.h"
 
 namespace valtoria {
@@ -8,8 +7,6 @@ namespace {
 
 constexpr FrameRange kOpening{0, 20};
 constexpr FrameRange kLight{20, 260};
-/// In the scene's layer, which lies under every other dialog.
-constexpr int kOverMachine = 100;
 
 }  // namespace
 
@@ -38,9 +35,7 @@ void TourNimboDialog::show(TourNimboData data) {
     }
     runTimeLineThenLoop(kOpening, kLight);
     showMask(kOpening.duration());
-    if (!data.wellDone) return addToScene();
-    // Its buttons leave the scene, so whatever else is open, such as the last spin's level-up, is answered first.
-    if (const auto scene = kovi::scene()) scene->addNode(*this, kOverMachine);
+    addToScene();
 }
 
 Handle<Label> TourNimboDialog::addText(std::string_view text, float y, float size, float width) {
