@@ -140,9 +140,9 @@ void TournamentControl::setNextSpin() {
 }
 
 void TournamentControl::setStopRet() {
-    // A batch without results gives back the stake or the free spin, and stops the reels on fillers.
-    const Json noResults = Json::object();
-    ThemeControl::oncmd(BATCH_SPIN, Field(noResults));
+    // The server books the spin that asked as one that won nothing: its stake or free spin stays spent, and the reels
+    // stop on fillers. Auto-spin stays on.
+    if (takeRequest()) stopOnFillers();
     endTournament();
 }
 
