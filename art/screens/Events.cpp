@@ -221,17 +221,17 @@ void paintLevelEvent(const Folder& folder) {
     const Node countdownRoot = folder.layout("dialog/0.csb");
     const Node countdown = stage(countdownRoot, "di", "LEVEL BLAST", kBase, kRaceTiming);
     spotlit(countdown, rocket, kPictureSide);
-    explain(countdown, "Reach the next tenth level (10, 20, 30...) in time to win this prize!", 66);
-    amount(countdown, coin(60), {kWordsSide, -8}, {300, 56});
+    // The dialog names no prize: the coins are the surprise at the goal.
+    explain(countdown,
+            "Reach the next tenth level (10, 20, 30...) before the clock runs out, and win a prize of coins!", 20);
     clock(countdown, {kWordsSide, -70});
     mainButton(countdown, "Button_1", "LET'S GO!");
     popping(countdownRoot.button("Button_2", closeButton(), kDialogCenter + kCloseButton), kRaceTiming);
 
     const Node won = prizeStage(folder.layout("dialog/1.csb"), "di", "YOU MADE IT!", kBase, kRaceTiming);
     won.sprite("", text("The Level Blast prize is yours!", style::caption(24)), {0, 88});
-    showtime::coinHeaps(won, {110, -6}, {130, 70}, 0);
-    spotlit(won, trophy, {0, 16});
-    amount(won, coin(60), {0, -70}, {360, 58});
+    showtime::coinHeaps(won, {120, -34}, {150, 80}, 0);
+    spotlit(won, pictogram("🏆", 136), {0, -4});
     mainButton(won, "Button_1", "COLLECT");
 
     constexpr Size kIcon{72, 72};

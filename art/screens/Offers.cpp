@@ -135,14 +135,11 @@ void paintHappyHourIcon(const Folder& folder) {
 }
 
 void paintVideoReward(const Folder& folder) {
-    constexpr Size kBody{440, 280};
-    // The box is such that the coins, which set out at a fixed distance from the button's place in it, leave from the
-    // button.
-    constexpr Size kBox{500, 284};
+    constexpr Size kBox{440, 280};
     const Node root = folder.layout("MainScene.csb").group("di", kPanelAt).sized(kBox).anchor({0.5, 0.5});
     root.play(motion::popIn(), 0, 15).play(motion::popOut(), 30, 40);
     const Node middle = root.group("", kBox.center());
-    offer::stage(middle, kBody, kPurple);
+    offer::stage(middle, kBox, kPurple);
     middle.sprite("", ribbon({420, 68}, "Thanks for Watching!"), {0, 140});
     middle.sprite("", pictogram("🎬", 70), {0, 58});
     middle.sprite("", text("Here are your free coins", style::caption(21)), {0, 0});

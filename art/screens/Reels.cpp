@@ -73,21 +73,24 @@ void paintAnticipation(const Folder& folder) {
 
 /// In the upper right corner; its tips reach left over the reels.
 void paintJackpotBox(const Folder& folder) {
-    constexpr Point kBoxAt{747, 371};
+    // Wide enough for a jackpot of ten digits, and just inside the screen's right edge.
+    constexpr Size kBox{120, 54};
+    constexpr Point kBoxAt{kScreen.width - kBox.width / 2 - 2, 371};
     const Node root = folder.layout("tip.csb");
-    Picture box = brush::plate({102, 54}, kRed.darker(0.25), 11);
-    root.sprite("tuo", box.draw(brush::well({92, 23}), box.center() - Point{0, 8.5}), kBoxAt);
+    Picture box = brush::plate(kBox, kRed.darker(0.25), 11);
+    root.sprite("tuo", box.draw(brush::well({kBox.width - 10, 23}), box.center() - Point{0, 8.5}), kBoxAt);
     const Picture title = brush::text("JACKPOT", style::gold(16));
     root.sprite("jackpot1", title, kBoxAt + Point{0, 13});
     root.sprite("jackpot2", title.grey(), kBoxAt + Point{0, 13}).hidden();
-    root.sprite("gou", brush::tick(20), kBoxAt + Point{-47, 20});
-    root.sprite("cha", brush::cross(18), kBoxAt + Point{-47, 20}).hidden();
+    const Point corner{4 - kBox.width / 2, 20};
+    root.sprite("gou", brush::tick(20), kBoxAt + corner);
+    root.sprite("cha", brush::cross(18), kBoxAt + corner).hidden();
 
     const auto addTip = [&](const char* name, const char* words, double rise) {
         constexpr Size kTip{200, 66};
         Picture tip = brush::bubble(kTip, {12, 2, 176, 62}, {198, 36});
         tip.draw(brush::text(words, style::body(15, kBrown).in(Face::Sans)), tip.center() + Point{0, rise});
-        root.sprite(name, tip, kBoxAt - Point{150, 4}).hidden();
+        root.sprite(name, tip, kBoxAt - Point{kBox.width / 2 + kTip.width / 2, 4}).hidden();
     };
     addTip("duihua1", "Your bet plays\nfor the JACKPOT!", 0);
     addTip("duihua2", "To win the JACKPOT,\nraise your line bet to", 12);

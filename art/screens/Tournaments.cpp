@@ -189,24 +189,27 @@ void paintEndDialog(const Folder& folder) {
     dialog.play(motion::popIn(), 0, kOpen);
 }
 
-// The side panel
+// The side panel: as wide as a prize pool of nine digits, its row as wide as a place of three and four digits of stars.
+
+constexpr double kPanelWidth = 140;
+constexpr double kPanelMiddle = kPanelWidth / 2;
 
 /// It reaches 12 below the panel's content.
 Picture panelGround() {
-    Picture ground({114, 306});
+    Picture ground({kPanelWidth, 306});
     ground.fill(vertical({kPurple.darker(0.2), kNight}));
     rim(ground, shape::box(ground.box().inset(1)), 2);
-    ground.draw(well({90, 21}), {57, 269});
-    return ground.draw(text("PRIZE POOL", style::body(10, kLilac)), {57, 251});
+    ground.draw(well({90, 21}), {kPanelMiddle, 269});
+    return ground.draw(text("PRIZE POOL", style::body(10, kLilac)), {kPanelMiddle, 251});
 }
 
 Picture playerRow(Color base, double rimWidth) {
-    Picture row({106, 56});
+    Picture row({kPanelWidth - 8, 56});
     const Shape body = shape::box(row.box().inset(1.5), 8);
     row.fill(body, vertical({base.lighter(0.1), base.darker(0.35)}));
     rim(row, body, rimWidth);
     row.fill(shape::box(Rect::around({24, 28}, {39, 39}), 2), gold());
-    return row.draw(text("No.", style::caption(12)), {56, 39});
+    return row.draw(text("No.", style::caption(12)), {62, 39});
 }
 
 Picture defaultHead() {
@@ -227,8 +230,9 @@ Picture ladderGround() {
 
 /// `turn` is how far its arrow is turned clockwise from pointing right.
 void savePanelButton(const Folder& folder, const std::string& name, const char* caption, Color base, double turn) {
-    Picture face = plate({114, 30}, base, 8);
-    face.draw(text(caption, style::caption(14).fit(76)), {48, 15}).draw(arrow(16), {96, 15}, {.rotation = turn});
+    Picture face = plate({kPanelWidth, 30}, base, 8);
+    face.draw(text(caption, style::caption(14).fit(76)), {kPanelMiddle - 9, 15})
+        .draw(arrow(16), {kPanelWidth - 18, 15}, {.rotation = turn});
     folder.save(looks(face), name + ".png", name + "_press.png");
 }
 

@@ -2,6 +2,7 @@
 
 #include "server/Feature.h"
 #include "server/play/Play.h"
+#include "server/play/PlayState.h"
 #include "server/slots/Catalog.h"
 #include "server/slots/Spin.h"
 #include "server/tournaments/Schedule.h"
@@ -77,6 +78,7 @@ public:
 
     bool onBatch(Session& session, Json& reply) override {
         if (!session.seat || !session.seat->inTournament() || playedBy(session)) return true;
+        bookCutOffSpin(session);
         reply["tournament_finished"] = 1;
         return false;
     }
@@ -156,6 +158,23 @@ private:
     }
 
     const Career& career(const Session& session) const { return store().read<Career>(session.account); }
+
+    /// The spin that asked after the end is one that won nothing: the client keeps its stake, or the free spin it used.
+    void bookCutOffSpin(const Session& session) {
+        const Seat& seat = *session.seat;
+        const Machine* machine = server().catalog().find(seat.machine);
+        if (!machine) return;
+        auto& state = store().edit<MachineState>(session.account, seat.stateKey());
+        Coins totalBet = seat.fixedBet * machine->lines;
+        if (state.freeSpins > 0) {
+            totalBet = state.freeBet * state.freeLines;
+            if (--state.freeSpins == 0) state.run.clear();
+        } else {
+            account(session).coins -= totalBet;
+        }
+        const bool isDoubled = store().read<PlayState>(session.account).doubleExperience;
+        account(session).experience += totalBet * (isDoubled ? 2 : 1);
+    }
 
     bool isFinal(std::int64_t id) const { return now() >= tournamentOf(server(), id).end + kGrace; }
 

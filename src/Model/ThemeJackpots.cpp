@@ -14,10 +14,8 @@ namespace {
 /// The server's count and pool are shown late, once what the spin itself adds has flown in.
 constexpr Seconds kMeterCorrectionDelay = 1.5s;
 
-Handle<Label> addCentred(Node& parent, int font, std::string_view text, Vec2 offset, float fit) {
-    auto label = parent.add(FONTS::create(font, text), parent.size().center() + offset);
-    label->setFitWidth(fit);
-    return label;
+Handle<Label> addCentred(Node& parent, int font, std::string_view text, Vec2 offset) {
+    return parent.add(FONTS::create(font, text), parent.size().center() + offset);
 }
 
 }  // namespace
@@ -25,8 +23,8 @@ Handle<Label> addCentred(Node& parent, int font, std::string_view text, Vec2 off
 void Theme::showJackpot(Coins qualifyingBet) {
     if (jackpot) return;
     jackpot = shakyNode->add(create<Layout>("jackpot/tip/tip.csb"), 10);
-    addCentred(*jackpot->child("duihua2"), 6, FONTS::commas(qualifyingBet), {0, -16}, 96);
-    JackpotControl::getInstance().addUI(themeid, addCentred(*jackpot->child("tuo"), 26, "", {0, -8}, 88));
+    addCentred(*jackpot->child("duihua2"), 6, FONTS::commas(qualifyingBet), {0, -16});
+    JackpotControl::getInstance().addUI(themeid, addCentred(*jackpot->child("tuo"), 26, "", {0, -8}));
 }
 
 void Theme::showJackpotTip(bool qualified) {
@@ -89,10 +87,9 @@ void Theme::theme_jackpot_symbol_count(SpinResult& spin) {
 
 void Theme::theme_jackpot_pool(SpinResult& spin) {
     const Coins pool = std::exchange(spin.theme_jackpot_pool, std::nullopt).value_or(0);
-    // A meter that the entry reply left without its state takes no items, but still shows the pool it is told.
-    if (meter ? pool != meter->pool : collectJackpot != nullptr) {
+    if (meter && pool != meter->pool) {
         after(kMeterCorrectionDelay, [this, pool] {
-            if (meter) meter->pool = pool;
+            meter->pool = pool;
             collectJackpot->setCollectValue(pool);
         });
     }

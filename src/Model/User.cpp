@@ -6,6 +6,7 @@
 
 #include "src/App.h"
 #include "src/Common/Fonts.h"
+#include "src/Controllers/friends/GiftControl.h"
 #include "src/Controllers/lobby/LobbyControl.h"
 #include "src/Controllers/lobby/LobbyFooterControl.h"
 #include "src/Model/LoginReply.h"
@@ -43,6 +44,8 @@ void User::onLogin(const LoginReply& reply) {
     level = reply.level;
     coins = reply.coins;
     exp = reply.experience;
+    // Where a login finds the player is no change: the login asks for the gift list itself.
+    vip_level = clampVipLevel(reply.vip.vip_level.value_or(vip_level));
     refreshVip(reply.vip);
 
     saleRatio = reply.sale_ratio;
@@ -134,8 +137,17 @@ double User::expPercent() const {
     return 100 * static_cast<double>(exp - start) / static_cast<double>(getDiamondLevel() - start);
 }
 
+void User::setVipLevel(int newLevel) {
+    vip_level = clampVipLevel(newLevel);
+    // What friends may be given depends on it.
+    GiftControl::getInstance().getGiftList(true);
+    if (header) header->setVipLevel(vip_level);
+}
+
 void User::refreshVip(const VipRecord& record) {
-    vip_level = clampVipLevel(record.vip_level.value_or(vip_level));
+    if (const int reached = clampVipLevel(record.vip_level.value_or(vip_level)); reached != vip_level) {
+        setVipLevel(reached);
+    }
     vip_points = record.vip_points.value_or(vip_points);
     vip_points_delta = record.vip_points_delta;
     if (header && vip_points_delta && *vip_points_delta > 0) header->showVipDelta(*vip_points_delta);

@@ -51,6 +51,9 @@ public:
     /// The experience at which a level begins; by default the next one.
     Coins getDiamondLevel(std::optional<int> ofLevel = {}) const;
 
+    /// Also asks for the gift list afresh, and shows the level on the header.
+    void setVipLevel(int newLevel);
+    /// A level that differs from the player's goes through `setVipLevel`.
     void refreshVip(const VipRecord& record);
     void appendMaxbet(Coins bet);
     void setDefautBet(std::optional<Coins> bet);

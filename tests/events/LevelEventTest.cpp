@@ -23,6 +23,7 @@ TEST_F(LevelEvent, OneLevelStartsTheRaceAndALaterOneWinsIt) {
     reach(25);
     game.shot("event1-start");
     const Coins prize = game.events().getEvent(1)->pool;
+    EXPECT_FALSE(game.showsText(FONTS::commas(prize))) << "neither dialog names the prize";
     EXPECT_LT(game.coins(), game.server.core().ledger().coins) << "the level's bonus waits for the dialog";
     game.answer("Button_2");
     EXPECT_TRUE(game.agreesWithLedger());
@@ -31,6 +32,7 @@ TEST_F(LevelEvent, OneLevelStartsTheRaceAndALaterOneWinsIt) {
 
     reach(30);
     game.shot("event1-won");
+    EXPECT_FALSE(game.showsText(FONTS::commas(prize)));
     EXPECT_FALSE(game.shows<EventIcon1>());
     const Coins before = game.coins();
     game.tap(kMain);

@@ -51,6 +51,18 @@ TEST_F(PoolEvent, GrowsWithSpinsAndPaysItsTotal) {
     EXPECT_FALSE(game.events().getEvent(0));
 }
 
+TEST_F(PoolEvent, AfterItsEndNoSpinOfTheSameSceneBringsThePanelBack) {
+    start();
+    game.runOut();
+    game.answer(kMain);
+    game.queue(game.blank(), {{"event_list", {eventRecord(0, 0, 5, 600)}}});
+    game.spinToRest();
+    EXPECT_FALSE(game.shows<EventThemePanel0>());
+
+    game.enter();
+    EXPECT_TRUE(game.shows<EventThemePanel0>()) << "the next entry shows the event that the spin has stored";
+}
+
 TEST_F(PoolEvent, AStopWaitsForTheSpinAndForItsFreeSpins) {
     start();
     game.ctl().cleanCacheSpins();

@@ -1,5 +1,6 @@
 #include "src/Controllers/friends/GiftControl.h"
 #include "src/Controllers/lobby/LobbyThemeControl.h"
+#include "src/Model/PurchaseVerifyReply.h"
 #include "src/Themes/init.h"
 #include "src/UI/friends/GiftDialog.h"
 #include "src/UI/login/FacebookDialog.h"
@@ -264,6 +265,21 @@ TEST(Gifts, EverySecondCloseWithinHalfAMinuteFetchesTheList) {
         game.tapAndWait("tuo1/cha");
         EXPECT_EQ(game.server.count("get_gift_list"), requests);
     }
+}
+
+TEST(Gifts, ANewVipLevelFetchesTheListAfreshAndShowsOnTheHeader) {
+    Friends game;
+    game.server.forget();
+    User& user = User::getInstance();
+    const int level = user.vip_level;
+    for (const auto& [vipLevel, requests] : {std::pair{level, 0}, {level + 1, 1}, {level + 1, 1}}) {
+        const Json verdict{{"status", 0}, {"buy_coins", 0}, {"vip_level", vipLevel}};
+        user.onPurchaseVerified(Field(verdict).as<PurchaseVerifyReply>());
+        game.frame();
+        EXPECT_EQ(game.server.count("get_gift_list"), requests) << vipLevel;
+        EXPECT_EQ(game.text("vipLevel"), std::to_string(vipLevel));
+    }
+    EXPECT_EQ(game.server.lastSent("get_gift_list")["is_force_refresh"], 1);
 }
 
 TEST(Gifts, AnotherPlayerInheritsNone) {

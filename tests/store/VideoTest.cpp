@@ -1,5 +1,6 @@
 #include "src/Controllers/store/ADSControl.h"
 #include "src/UI/common/ExitDialog.h"
+#include "src/UI/play/Header.h"
 #include "src/UI/store/ADSRewardDialog.h"
 #include "tests/store/Shop.h"
 
@@ -30,6 +31,26 @@ TEST(Video, PaysOnceWhenWatchedToItsEnd) {
     game.tap("di/Button_1");
     game.until([&] { return !game.shows<ADSRewardDialog>(); });
     game.expectGained(30'000);
+}
+
+TEST(Video, TheCoinsSetOutBesideTheButton) {
+    Shop game;
+    game.enterEmptyScene();
+    User::getInstance().setHeader(kovi::scene()->add(create<Header>()));
+    ads().onVideoCallBack(3, "");
+    const Node* dialog = &game.await<ADSRewardDialog>();
+    game.advance(1s);
+    const Vec2 button = game.get("di/Button_1").worldPosition();
+    game.tap("di/Button_1");
+
+    std::vector<Vec2> starts;
+    for (const auto& coin : game.all<Sprite>()) {
+        if (coin->picture().ends_with("coin.png") && coin->parent().get() == dialog)
+            starts.push_back(coin->worldPosition());
+    }
+    ASSERT_FALSE(starts.empty());
+    const Vec2 beside = button + Vec2{150, 80};
+    for (const Vec2 start : starts) EXPECT_EQ(start, beside);
 }
 
 TEST(Video, TheServersAllowanceHoldsForADay) {

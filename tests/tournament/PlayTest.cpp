@@ -46,6 +46,17 @@ protected:
                    {{"free_spins", spins}});
     }
 
+    /// Wins free spins, plays the first of them for a win of 4000, and has the server end the tournament before the
+    /// next.
+    void cutOffFreeSpins(int awarded) {
+        queueFreeSpins(awarded);
+        game.queue(game.blank(), {{"total_win", 4000}, {"win_lines", Json::array()}});
+        game.spin();
+        game.until([&] { return ledger().spins == 2; });
+        endUnannounced();
+        game.await<TourNimboDialog>();
+    }
+
     void pushStatus(int secondsLeft, const std::vector<std::string>& ids) {
         Json users = Json::array();
         for (const std::string& user : ids) {
@@ -165,7 +176,7 @@ TEST_F(TourPlay, ASpinThatRunsAtTheEndIsPaidAndCounts) {
     EXPECT_EQ(game.coins(), ledger().coins);
 }
 
-TEST_F(TourPlay, AForcedStopGivesTheStakeBackAndStartsNoFurtherSpin) {
+TEST_F(TourPlay, AForcedStopKeepsTheStakeAndTheAutoSpin) {
     const Coins before = game.coins();
     endUnannounced();
     game.hold("spin", 0.7s);
@@ -173,29 +184,36 @@ TEST_F(TourPlay, AForcedStopGivesTheStakeBackAndStartsNoFurtherSpin) {
     EXPECT_EQ(game.all<TourNimboDialog>().size(), 1);
     EXPECT_EQ(game.server.count("batch_spin"), 1);
     EXPECT_FALSE(ctl().spinning);
-    EXPECT_EQ(game.coins(), before);
+    EXPECT_TRUE(ctl().autoSpin);
+    EXPECT_EQ(game.coins(), before - ctl().totalBet());
     EXPECT_EQ(game.robot.mismatch(), "");
 }
 
-TEST_F(TourPlay, FreeSpinsThatAreCutOffWaitForTheNextTournament) {
-    queueFreeSpins(5);
-    game.queue(game.blank(), {{"total_win", 4000}, {"win_lines", Json::array()}});
-    game.spin();
-    game.until([&] { return ledger().spins == 2; });
-    endUnannounced();
-    game.await<TourNimboDialog>();
-    game.advance(10s);
-    EXPECT_TRUE(game.showsText("You still have 4 free spins to use in the next tournament."));
+TEST_F(TourPlay, AForcedStopOnTheLastFreeSpinCollectsTheRunsTotal) {
+    cutOffFreeSpins(2);
+    game.tapWhenReady("group2/collect");
+    game.until([&] { return !ctl().freewin; });
     EXPECT_EQ(game.server.count("batch_spin"), 3);
+    EXPECT_EQ(ctl().freespin, 0);
+    EXPECT_FALSE(game.showsText("You still have"));
+    EXPECT_EQ(game.robot.mismatch(), "") << "the total is paid";
+}
+
+TEST_F(TourPlay, FreeSpinsThatAreCutOffWaitForTheNextTournament) {
+    cutOffFreeSpins(5);
+    game.advance(10s);
+    EXPECT_TRUE(game.showsText("You still have 3 free spins to use in the next tournament."));
+    EXPECT_EQ(game.server.count("batch_spin"), 3);
+    EXPECT_EQ(ledger().freeSpins, 3) << "the spin that was cut off has used one";
     game.shot("tour-end");
 
     game.robot.sitOutTournament();
     game.back();
     enterNewTournament();
-    for (int spin = 0; spin < 4; ++spin) game.queue(game.blank());
+    for (int spin = 0; spin < 3; ++spin) game.queue(game.blank());
     const Coins before = ledger().coins;
     game.playToRest();
-    EXPECT_EQ(ledger().spins, 6);
+    EXPECT_EQ(ledger().spins, 5);
     EXPECT_EQ(game.coins(), before);
 }
 

@@ -66,7 +66,7 @@ void EventControl0::runPendingStop() {
         playing->enableAuto(false);
         playing->cleanCacheSpins();
     }
-    removeDisplays();
+    hideDisplays();
     create<EventDialog0>(*this, *stop, EventDialog0::Action::result)->show();
     removeEvent();
 }
@@ -161,6 +161,11 @@ void EventControl0::showEventLobbyIcon(const EventRecord& record) {
 void EventControl0::initThemePanel(Node& theme, const EventRecord& record) {
     themePanel_ = create<EventThemePanel0>(*this, record);
     themePanel_->show(theme);
+}
+
+void EventControl0::hideDisplays() {
+    if (themePanel_) themePanel_->setVisible(false);
+    if (lobbyIcon_) lobbyIcon_->setVisible(false);
 }
 
 void EventControl0::removeDisplays() {

@@ -43,6 +43,9 @@ private:
     void showEventStart(const EventRecord& record, Callback continuation = {});
     void showEventLobbyIcon(const EventRecord& record);
     void initThemePanel(Node& theme, const EventRecord& record);
+    /// Takes them off the screen. They stay in their fields until their scenes exit, so no later spin entry of this
+    /// scene puts up another.
+    void hideDisplays();
     void removeDisplays();
     void runPendingStop();
 

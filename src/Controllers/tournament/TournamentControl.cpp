@@ -139,10 +139,10 @@ void TournamentControl::setNextSpin() {
 
 void TournamentControl::setStopRet() {
     // What no request of this machine asked for answers a tournament played before.
-    if (!awaitsBatch()) return;
-    // A batch without results gives back the stake or the free spin, and stops the reels on fillers.
-    const Json noResults = Json::object();
-    ThemeControl::oncmd(BATCH_SPIN, Field(noResults));
+    if (!takeRequest()) return;
+    // The server books the spin that asked as one that won nothing: its stake or free spin stays spent, and the reels
+    // stop on fillers. Auto-spin stays on.
+    stopOnFillers();
     endTournament();
 }
 

@@ -15,7 +15,6 @@ void EventDialog1::ctor(EventControl1& ctl, const EventRecord& record, Callback 
     EventDialog::ctor(fmt::format("event/event1/dialog/{}.csb", record.type), "di", record);
     ctl_ = &ctl;
     event = std::move(continuation);
-    if (const auto prize = content_->find<Label>("pool")) prize->setString(FONTS::commas(record.pool));
 }
 
 void EventDialog1::show() {

@@ -197,10 +197,10 @@ Handle<Node> LeaderboardDialog::newRow(const LeaderboardPlayer& player, int plac
              {kNameLeft + indent, kRowMiddle});
 
     const TabLook& look = kTabs[index_ - 1];
-    row->add(create<Sprite>(look.icon), {296, kRowMiddle})->setScale(look.iconScale);
-    const auto score = row->add(create<NumberFont>(2, player.score, true), {316, kRowMiddle});
+    // Room for a score of eleven digits.
+    row->add(create<Sprite>(look.icon), {282, kRowMiddle})->setScale(look.iconScale);
+    const auto score = row->add(create<NumberFont>(2, player.score, true), {300, kRowMiddle});
     score->setAnchorPoint(anchor::left);
-    score->font->setFitWidth(174);
     return row;
 }
 

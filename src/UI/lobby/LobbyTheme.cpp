@@ -88,11 +88,9 @@ void LobbyTheme::setBtn(bool locked) {
 }
 
 void LobbyTheme::showJackpot() {
-    constexpr float kMargin = 16;
     const auto plate = logo_->add(create<Sprite>("jackpot/logo/0.png"), kJackpotPlace);
     const auto label = plate->add(FONTS::create(26), plate->size().center() + kJackpotAmountOffset);
     label->setName("jackpot");
-    label->setFitWidth(plate->size().width - kMargin);
     if (themeid) JackpotControl::getInstance().addUI(*themeid, label);
 }
 

@@ -17,18 +17,17 @@ void Footer::ctor(ThemeControl& control) {
     lineBtn = bar->child<Button>("lines");
     betBtn = bar->child<Button>("bet");
 
-    const auto addAmount = [&](const char* name, int font, bool showAll, Vec2 position, float width) {
+    const auto addAmount = [&](const char* name, int font, bool showAll, Vec2 position) {
         const auto amount = add(create<NumberFont>(font, 0, showAll, "$"), position);
         amount->font->setName(name);
-        amount->font->setFitWidth(width);
         return amount;
     };
     const Vec2 belowCaption{0, -8};
     lines_ = add(FONTS::create(3), lineBtn->position() + belowCaption);
     lines_->setName("lineCount");
-    lineBet_ = addAmount("lineBet", 3, false, betBtn->position() + belowCaption, 72);
-    totalBet_ = addAmount("totalBet", 4, false, {314, 23}, 104);
-    win_ = addAmount("win", 5, true, {497, 23}, 214);
+    lineBet_ = addAmount("lineBet", 3, false, betBtn->position() + belowCaption);
+    totalBet_ = addAmount("totalBet", 4, false, {314, 23});
+    win_ = addAmount("win", 5, true, {497, 23});
     initEvent(*bar->child<Button>("paytable"));
 }
 

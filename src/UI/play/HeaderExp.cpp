@@ -60,14 +60,12 @@ void Header::initExp(Node& levelArea) {
     expLabel_ = add(create<NumberFont>(2, std::nullopt, true), expHolder_->position() + kBar.center() + Vec2{4, 0});
     expLabel_->setName("experience");
     expLabel_->font->setScale(0.34F);
-    expLabel_->font->setFitWidth(kBar.size.width - 30);
     diamond_ = add(create<Sprite>("header/baoshi.png"), {322, 32});
 
     // The level stands on a badge that fills the area's right end.
     const Size area = levelArea.size();
     levelLabel_ = levelArea.add(FONTS::create(1, "300"), {area.width - area.height / 2, area.height / 2}, 1);
     levelLabel_->setName("level");
-    levelLabel_->setFitWidth(27);
 }
 
 void Header::loadPics() {

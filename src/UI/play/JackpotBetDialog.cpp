@@ -24,11 +24,10 @@ void JackpotBetDialog::loadControls() {
     const auto logo = panel->add(create<Sprite>("jackpot/logo/0.png"), middle + Vec2{80, 72});
     logo->setScale(2);
     amount_ = logo->add(FONTS::create(26), logo->size().center() + Vec2{0, -6});
-    amount_->setFitWidth(106);
     JackpotControl::getInstance().addUI(themeId, amount_);
     const auto rule = fmt::format("A qualifying line bet of {} is required to be eligible for Jackpot",
                                   FONTS::commas(bets_.qualifying()));
-    addLabel("tuo", 15, rule, {0, -12}, 18)->setFitWidth(panel->size().width - 90);
+    addLabel("tuo", 15, rule, {0, -12}, 18);
 
     const bool isLocked = bets_.unlockLevel > 0;
     int number = 0;
@@ -47,7 +46,6 @@ Handle<Button> JackpotBetDialog::labelButton(int number, const std::string& text
     const auto button = node->child<Button>(path);
     const auto label = addLabel(path, 14, text, {}, 16);
     label->setOutline(kBlack, 1);
-    label->setFitWidth(button->size().width - 80);
     return button;
 }
 

@@ -17,8 +17,8 @@ void JackpotWinnerDialog::ctor(const JackpotWinInfo& info) {
     const auto panel = node->child("tuo");
     panel->add(create<Sprite>(kovi::getThemeIconByID(info.theme_id).path), {32, panel->size().height / 2 - 4})
         ->setScale(0.24f);
-    addLabel("tuo", 15, info.user_name, {0, -1}, 20)->setFitWidth(180);
-    addLabel("tuo", 26, FONTS::commas(info.jackpot_coins), {0, -21})->setFitWidth(180);
+    addLabel("tuo", 15, info.user_name, {0, -1}, 20);
+    addLabel("tuo", 26, FONTS::commas(info.jackpot_coins), {0, -21});
 }
 
 void JackpotWinnerDialog::show() {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr FrameRange kOpening{0, 15};
 constexpr FrameRange kClosing{30, 40};
-/// From the button's place in the layout to where the coins set out on the screen.
+/// From the button to where the coins set out, on the screen.
 constexpr Vec2 kFlightOffset{150, 80};
 
 }  // namespace
@@ -29,7 +29,7 @@ void ADSRewardDialog::show() {
 
 void ADSRewardDialog::addReward() {
     if (std::exchange(isRewarded_, true)) return;
-    const Seconds flight = payWithFlight(reward_, yes_->position() + kFlightOffset, this);
+    const Seconds flight = payWithFlight(reward_, yes_->worldPosition() + kFlightOffset, this);
     after(flight + 0.3s, [this] { hide(); });
 }
 

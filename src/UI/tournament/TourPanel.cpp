@@ -13,14 +13,14 @@
 namespace valtoria {
 namespace {
 
-constexpr Size kPanel{114, 294};
+constexpr Size kPanel{140, 294};
 constexpr float kMiddle = kPanel.width / 2;
 constexpr Vec2 kSlidOut{0, -kPanel.height};
 constexpr Seconds kSlideTime = 0.5s;
 /// The panel's ground goes on below it, behind the footer.
 constexpr Vec2 kGroundCorner{0, -12};
 /// While the panel is in, it takes every touch this close to its left edge.
-constexpr float kTouchStrip = 120;
+constexpr float kTouchStrip = kPanel.width + 6;
 constexpr Vec2 kBesideShowButton{20, 15};
 constexpr Vec2 kFirstRow{kMiddle, 184};
 constexpr float kRowPitch = 60;
@@ -40,9 +40,8 @@ void setLook(Button& button, const std::string& name) {
     button.setPictures(art(name), art(name + "_press"));
 }
 
-Handle<Label> addLabel(Node& parent, const char* name, Handle<Label> label, Vec2 place, float width) {
+Handle<Label> addLabel(Node& parent, const char* name, Handle<Label> label, Vec2 place) {
     label->setName(name);
-    label->setFitWidth(width);
     return parent.add(label, place);
 }
 
@@ -50,10 +49,13 @@ Handle<Label> addLabel(Node& parent, const char* name, Handle<Label> label, Vec2
 
 void TourPanelInfoView::ctor() {
     background_ = add(create<Sprite>(art("infoback")));
-    picture_ = add(create<LazySprite>("", Size{36, 36}, art("default_head")), {-29, 0});
-    star = add(create<Sprite>(art("littlestar")), {2, -12});
-    starCount = addLabel(*this, "stars", FONTS::create(12, {}, 16), {31, -12}, 36);
-    rank_ = addLabel(*this, "rank", FONTS::create(2), {31, 12}, 36);
+    // From the row's middle; the row is 8 narrower than the panel.
+    constexpr float kLeft = 4 - kMiddle;
+    constexpr float kFigures = kMiddle - 36;
+    picture_ = add(create<LazySprite>("", Size{36, 36}, art("default_head")), {kLeft + 24, 0});
+    star = add(create<Sprite>(art("littlestar")), {kLeft + 58, -12});
+    starCount = addLabel(*this, "stars", FONTS::create(12, {}, 16), {kFigures, -12});
+    rank_ = addLabel(*this, "rank", FONTS::create(2), {kFigures, 12});
     rank_->setScale(0.4F);
     setVisible(false);
 }
@@ -76,7 +78,7 @@ void TourMoreView::ctor() {
     float y = kFirstBand;
     for (const char* band : kBands) {
         content_->add(FONTS::create(12, band, 14), {kLadderMargin, y})->setAnchor(anchor::left);
-        prizes_.push_back(addLabel(*content_, band, FONTS::create(12, {}, 14), {kLadder.width - kLadderMargin, y}, 76));
+        prizes_.push_back(addLabel(*content_, band, FONTS::create(12, {}, 14), {kLadder.width - kLadderMargin, y}));
         prizes_.back()->setAnchor(anchor::right);
         y -= kBandPitch;
     }
@@ -110,9 +112,9 @@ void TourPanel::ctor() {
 void TourPanel::addFigures() {
     progress_ = root_->add(create<ProgressBar>(art("progress")), {kMiddle, 257});
     progress_->setName("progress");
-    leftTimeLabel_ = addLabel(*root_, "time", FONTS::create(2, kovi::parseTime(0s)), {kMiddle, 277}, 96);
+    leftTimeLabel_ = addLabel(*root_, "time", FONTS::create(2, kovi::parseTime(0s)), {kMiddle, 277});
     leftTimeLabel_->setScale(0.4F);
-    priceLabel_ = addLabel(*root_, "pool", FONTS::create(18), {kMiddle, 224}, 96);
+    priceLabel_ = addLabel(*root_, "pool", FONTS::create(18), {kMiddle, 224});
     for (int row = 0; auto& user : users_) {
         user = root_->add(create<TourPanelInfoView>(), kFirstRow - Vec2{0, kRowPitch * row});
         user->setName(fmt::format("user{}", ++row));
