@@ -87,9 +87,10 @@ void Theme::theme_jackpot_symbol_count(SpinResult& spin) {
 
 void Theme::theme_jackpot_pool(SpinResult& spin) {
     const Coins pool = std::exchange(spin.theme_jackpot_pool, std::nullopt).value_or(0);
-    if (meter && pool != meter->pool) {
+    // A meter that the entry reply left without its state takes no items, but still shows the pool it is told.
+    if (meter ? pool != meter->pool : collectJackpot != nullptr) {
         after(kMeterCorrectionDelay, [this, pool] {
-            meter->pool = pool;
+            if (meter) meter->pool = pool;
             collectJackpot->setCollectValue(pool);
         });
     }

@@ -38,17 +38,16 @@ TEST(Kitty, BowsFlyAsTheirReelLandsAndAFullMeterPaysAndEmpties) {
     EXPECT_EQ(game.text("collectValue"), "0");
 }
 
-TEST(Kitty, AMeterLeftWithoutItsStateIgnoresTheServersCountAndPool) {
+TEST(Kitty, AMeterLeftWithoutItsStateStillShowsThePoolItIsTold) {
     Table game{themeId::Kitty};
     game.server.patch("enter_theme", {{"theme_jackpot_symbol_target", nullptr}});
     game.enter();
     ASSERT_TRUE(game.theme().collectJackpot && !game.theme().meter);
-    const std::string shown = game.text("collectValue");
 
     game.queue(game.blankWith({{{2, 1}, kItem}}), {{"theme_jackpot_symbol_count", 5}, {"theme_jackpot_pool", 4000}});
     game.spinToRest();
     game.advance(1.5s);
-    EXPECT_EQ(game.text("collectValue"), shown);
+    EXPECT_EQ(game.text("collectValue"), "4,000");
     EXPECT_FALSE(game.theme().meter) << "neither the bow nor the server's count loads it";
 
     const Coins before = game.coins() - game.ctl().totalBet();
@@ -56,7 +55,7 @@ TEST(Kitty, AMeterLeftWithoutItsStateIgnoresTheServersCountAndPool) {
     game.spinToLanding();
     game.playToRest();
     EXPECT_EQ(game.coins(), before + 7000);
-    EXPECT_EQ(game.text("collectValue"), shown);
+    EXPECT_EQ(game.text("collectValue"), "4,000");
 }
 
 TEST(Kitty, ThreeGemsCountUpTheFreeSpins) {

@@ -140,8 +140,6 @@ protected:
     void offerBets(std::vector<Coins> bets, std::optional<Coins> wanted);
     void enableButtons(bool on);
 
-    /// Whether a "batch_spin" of this controller waits for its reply.
-    bool awaitsBatch() const { return spinRequestTime_.has_value(); }
     /// Whether a "batch_spin" of this controller was waiting for its reply; it no longer is.
     bool takeRequest();
     /// Ends a spin that gets no result: the reels land at once on symbols that mean nothing.
