@@ -68,7 +68,7 @@ void addLevelSide(const Node& root) {
 
     constexpr Point kShareBox{-88, -98};
     face.button("shareBtn", looks(well({30, 30}, kNight, 7).framed({44, 44})), kShareBox);
-    face.sprite("isShare", tick(30), kShareBox + Point{3, 3});
+    face.sprite("isShare", tick(30), kShareBox + Point{3, 3}).hidden();
     face.label("scwf", "Share with friends", kShareBox + Point{26, 0}, {.align = Align::Left});
     face.button("claim", button({200, 58}, "CLAIM"), {0, kButtonRow})
         .play(motion::popIn(), 50, 70)

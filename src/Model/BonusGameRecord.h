@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "src/Common/Field.h"
+#include "src/Model/Board.h"
 #include "src/config/Coins.h"
 
 namespace valtoria {
@@ -48,6 +49,11 @@ struct BonusGameRecord {
     /// Saved games only: picks left, and what each picked item revealed, by its node's name.
     int times = 0;
     std::map<std::string, BonusValue> collectedItems;
+
+    /// A game the client found itself, on a board that came without win lines: the line that holds three or more
+    /// bonus symbols, and their cells.
+    std::optional<int> line;
+    std::vector<CellRef> cells;
 };
 
 using SavedBonusGame = BonusGameRecord;

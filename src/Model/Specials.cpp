@@ -37,6 +37,7 @@ Scan scanBoard(const Board& board, int rows, std::span<const PayLine> playedLine
                const ScanRules& rules) {
     Scan scan;
     Specials& found = scan.specials;
+    std::vector<std::vector<CellRef>> lineBonuses(playedLines.size());
     for (int reel = 1; reel <= kReels; ++reel) {
         for (int row = 1; row <= rows; ++row) {
             const Symbol key = board.at(reel, row);
@@ -46,14 +47,24 @@ Scan scanBoard(const Board& board, int rows, std::span<const PayLine> playedLine
                 record(found.s[reel], row, rules.allScatterRows);
                 ++scan.scatterCells;
             } else if (key == kBonus) {
-                if (!rules.allBonusRows && std::ranges::none_of(playedLines, crossesCell)) continue;
-                record(found.b[reel], row, rules.allBonusRows);
+                bool isOnLine = false;
+                for (std::size_t line = 0; line < playedLines.size(); ++line) {
+                    if (!crossesCell(playedLines[line])) continue;
+                    isOnLine = true;
+                    lineBonuses[line].push_back({reel, row});
+                }
+                if (rules.allBonusRows || isOnLine) record(found.b[reel], row, rules.allBonusRows);
             } else if (key == kDiamond) {
                 found.d[reel].push_back(row);
             } else if (rules.wilds.contains(key) && (rules.wildsEverywhere || reel <= longestWin)) {
                 found.w[reel][row] = key;
             }
         }
+    }
+    const auto richest = std::ranges::max_element(lineBonuses, {}, &std::vector<CellRef>::size);
+    if (richest != lineBonuses.end() && !richest->empty()) {
+        scan.bonusLine = static_cast<int>(std::distance(lineBonuses.begin(), richest)) + 1;
+        scan.bonusLineCells = *richest;
     }
     return scan;
 }

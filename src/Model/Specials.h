@@ -42,13 +42,18 @@ struct ScanRules {
     bool wildsEverywhere = false;
     /// Shows the longest wins first.
     bool sortsWinLines = true;
-    /// A result without win lines gets the free spins that the pay table gives for its scatters.
+    /// A result without win lines gets the free spins that the pay table gives for its scatters, and the bonus game
+    /// of its richest line unless `derivesBonusGame` is off.
     bool derivesFreeSpins = true;
+    bool derivesBonusGame = true;
 };
 
 struct Scan {
     Specials specials;
     int scatterCells = 0;
+    /// The played line with the most bonus symbols, the first of equals (0 for none), and its bonus cells.
+    int bonusLine = 0;
+    std::vector<CellRef> bonusLineCells;
 };
 
 Scan scanBoard(const Board& board, int rows, std::span<const PayLine> playedLines, int longestWin,

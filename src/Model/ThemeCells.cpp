@@ -113,8 +113,15 @@ void Theme::genSpecials() {
     Scan found = scan(spin.item_list, longestWin);
     specials() = std::move(found.specials);
 
-    if (!spin.win_lines && !spin.free_spins && info().scan.derivesFreeSpins) {
-        if (const int spins = info().payTable.pay(kScatter, found.scatterCells); spins > 0) spin.free_spins = spins;
+    if (spin.win_lines || !info().scan.derivesFreeSpins) return;
+    if (const int spins = info().payTable.pay(kScatter, found.scatterCells); spins > 0 && !spin.free_spins) {
+        spin.free_spins = spins;
+    }
+    // Only a machine with a pick game can play one; what the server sent stays.
+    constexpr std::size_t kLeastBonusCells = 3;
+    if (info().scan.derivesBonusGame && info().bonusUI && !spin.bonus_game &&
+        found.bonusLineCells.size() >= kLeastBonusCells) {
+        spin.bonus_game = BonusGameRecord{.line = found.bonusLine, .cells = std::move(found.bonusLineCells)};
     }
 }
 

@@ -100,6 +100,7 @@ public:
     std::optional<Seconds> animateItem(Symbol kind, int reel, int cellRow, bool trigger) override {
         ReelCell& cell = cellAt(reel, cellRow);
         if (!trigger) return pulseCaption(cell);
+        if (kind != kScatter && kind != kBonus) return 0s;
         return playInCell(cell, kind == kBonus ? "longdan/bonusAnimate.csb" : getPic("scatter/scatterAnimate.csb"));
     }
 

@@ -1,5 +1,6 @@
 // Treasures of Egypt: the reels that the server names respin together, and wilds on reel 3 may multiply.
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -141,7 +142,6 @@ private:
         addNimboAnimation(animateNode(), "respinTip.csb", {getWidth() / 2, getHeight() / 2}, 70, {.keep = true});
         after(kTipTime, [this, columns = std::move(*respins)] {
             for (const auto& [number, column] : columns) respinReel(number, column);
-            genSpecials();
         });
         after(kWholeRespin, [this] { ctl->handleResult(); });
     }
@@ -150,6 +150,10 @@ private:
     void respinReel(int number, const Column& column) {
         reel(number).spin(kRespinStep, false, nullptr);
         result()->item_list.setColumn(number, column);
+        // Only the reel's scatter is looked up again, at its lowest row; the rest of the record stands.
+        if (const auto scatter = std::ranges::find(column, kScatter); scatter != column.end()) {
+            specials().s[number] = {static_cast<int>(std::distance(column.begin(), scatter)) + 1};
+        }
         after(kRespinTime, [this, number, column] { reel(number).setRet(column); });
     }
 

@@ -116,8 +116,14 @@ public:
 
     std::optional<ItemAnimation> getItemAnimate(Symbol key, int reel, int cellRow) override {
         if (key != kMermaid || reel != kBarReel || !showsBar_) return ShapedTheme::getItemAnimate(key, reel, cellRow);
-        playSymbolShow(*this, {.source = kBarWin, .pause = kLongPause}, reel, kMiddleRow);
+        runItemAction(key, reel, kMiddleRow);
         return std::nullopt;
+    }
+
+    /// A symbol's own win pictures at a cell; the bar's are the mermaid's.
+    Seconds runItemAction(Symbol key, int reel, int cellRow) {
+        const FrameSet frames{.pattern = fmt::format("i_{}_b/{{}}.png", key.text()), .count = kBarWin.count};
+        return playSymbolShow(*this, {.source = frames, .pause = kLongPause}, reel, cellRow)->duration;
     }
 
 protected:

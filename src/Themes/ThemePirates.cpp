@@ -43,7 +43,7 @@ protected:
     void showFreeBack() override {
         dressSeparators(*this, true);
         dressSides(*this, true);
-        for (const auto& light : addSideLoops(*this, kSideLight, kSideLightOffset))
+        for (const auto& light : addSideLoops(*this, kSideLight, kSideLightOffset, 1))
             asDressing(light)->setName("sideLight");
     }
 

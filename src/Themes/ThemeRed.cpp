@@ -52,10 +52,10 @@ protected:
     void hideFreeBack() override { dressSeparators(*this, false); }
 
 private:
-    /// The fountains share the free-spin counter's parent, so that their leaves pass behind it.
+    /// The fountains stand on the theme layer itself, so that the big-win shake leaves them still.
     void playParticle() {
         for (const float x : {kFountainInset, kDesignSize.width - kFountainInset, kDesignCenter.x}) {
-            asDressing(shakyNode->add(create<ParticleSystem>(getPic("freespin/f_p_1.plist")), {x, 0}, kFountainZ))
+            asDressing(add(create<ParticleSystem>(getPic("freespin/f_p_1.plist")), {x, 0}, kFountainZ))
                 ->setName("fountain");
         }
     }

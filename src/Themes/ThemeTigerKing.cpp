@@ -91,7 +91,11 @@ const ThemeInfo kInfo{
                   {kWild, {0, 50, 300, 1000}},
                   {kScatter, {0, 5, 10, 25}}}},
     .orbitSet = {},
-    .scan = {.allScatterRows = true, .allBonusRows = true, .wildsEverywhere = true, .sortsWinLines = false},
+    .scan = {.allScatterRows = true,
+             .allBonusRows = true,
+             .wildsEverywhere = true,
+             .sortsWinLines = false,
+             .derivesBonusGame = false},
     .anticipation = Anticipate::never(),
     .bonusUI = bonusTrio<BonusDialogTigerKing, BonusSceneTigerKing, BonusAnimationTigerKing>(),
 };
@@ -202,11 +206,12 @@ private:
             tile.front->add(create<Sprite>(getPic(fmt::format("respin/i_{}.png", key.text()))));
         }
         slide(tile, tileSlide(cell), kShadowSlide);
+        tile.front->runAction(act::moveBy(kSlideTime, tileSlide(cell)));
     }
 
-    static void slide(const Tile& tile, Vec2 face, Vec2 shadow) {
-        tile.holder->runAction(act::moveBy(kSlideTime, face));
-        tile.front->runAction(act::moveBy(kSlideTime, face));
+    /// The front piece slides in with the holder, but stays put while the tile is taken off.
+    static void slide(const Tile& tile, Vec2 holder, Vec2 shadow) {
+        tile.holder->runAction(act::moveBy(kSlideTime, holder));
         tile.shadow->runAction(act::moveBy(kSlideTime, shadow));
     }
 

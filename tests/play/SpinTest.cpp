@@ -257,6 +257,21 @@ TEST(Reels, StopLandsThemAllWithoutAnticipation) {
     game.playToRest();
 }
 
+TEST(Reels, WhatAColumnLacksComesFromTheReelsOwnFillers) {
+    Table game{themeId::Long};
+    game.queue(game.blank());
+    game.server.edit("batch_spin", [](Json& reply) {
+        Json& reels = reply["list"][0]["item_list"];
+        reels[3] = {1, 2};
+        reels.erase(4);
+    });
+    for (const int reel : {4, 5}) game.ctl().caches[reel - 1].assign(1000, Symbol{3});
+    game.spinToLanding();
+    EXPECT_EQ(game.shown().column(4), (Column{1, 2, 3, 3}));
+    EXPECT_EQ(game.shown().column(5), (Column{3, 3, 3, 3}));
+    game.awaitEnd();
+}
+
 TEST(Reels, AMisshapenBoardStillLandsAndPays) {
     Table game{themeId::Long};
     const Coins before = game.coins() - game.ctl().totalBet();

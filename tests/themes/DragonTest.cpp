@@ -1,3 +1,4 @@
+#include "engine/scene/Label.h"
 #include "server/tournaments/Schedule.h"
 #include "src/Controllers/events/EventControl.h"
 #include "src/UI/bonus/BonusControl.h"
@@ -46,6 +47,16 @@ TEST(Dragon, WildsWithinTheLongestWinExpandAndSendAFlameEach) {
     game.playToRest();
 }
 
+TEST(Dragon, OnlyScattersAndBonusSymbolsHaveAWinAnimation) {
+    Table game{themeId::Dragon};
+    Theme& theme = game.theme();
+    const std::size_t before = theme.cellAt(2, 1).children().size();
+    EXPECT_EQ(theme.animateItem(kWild, 2, 1, true), 0s);
+    EXPECT_EQ(theme.cellAt(2, 1).children().size(), before);
+    EXPECT_NEAR(theme.animateItem(kScatter, 2, 1, true).value_or(0s).count(), 2.75, 1e-9);
+    EXPECT_GT(theme.cellAt(2, 1).children().size(), before);
+}
+
 TEST(Dragon, EggsThenADragonMultiplyTheWin) {
     Table game{themeId::Dragon};
     const Coins before = game.coins() - game.ctl().totalBet();
@@ -57,7 +68,11 @@ TEST(Dragon, EggsThenADragonMultiplyTheWin) {
     game.advance(1.8s);
     game.shot("dragon-eggs");
     EXPECT_EQ(game.text("win"), "$10,000");
-    EXPECT_TRUE(game.showsText("$7,770"));
+    const auto labels = game.all<Label>();
+    const auto missed = std::ranges::find(labels, "$7,770", [](const auto& label) { return label->string(); });
+    ASSERT_NE(missed, labels.end());
+    EXPECT_EQ((*missed)->color(), (Color{120, 120, 120}))
+        << "the eggs left closed show their prizes in the game's grey";
 
     game.advance(2.5s);
     game.shot("dragon-choice");

@@ -45,6 +45,22 @@ TEST(Mermaid, InATournamentTheStarsComeBeforeTheBar) {
     game.playToRest();
 }
 
+TEST(Mermaid, AWinThroughTheBarPlaysTheBarsPicturesAndThePauseGrows) {
+    Table game{themeId::Mermaid};
+    Board board = game.blank();
+    for (const int reel : {1, 2, 3}) board.setColumn(reel, {0, 0, 0});
+    game.queue(board);
+    game.spin();
+    game.awaitEnd();
+    std::vector<Vec2> places;
+    for (const auto& sprite : game.all<Sprite>()) {
+        if (sprite->picture().ends_with("i_0_b/1.png")) places.push_back(sprite->position());
+    }
+    EXPECT_EQ(places, std::vector{game.theme().getCellPos(2, 1)});
+    EXPECT_NEAR(game.theme().nextSpinInterval.count(), 2.9, 1e-9);
+    game.playToRest();
+}
+
 TEST(Mermaid, CellsAreHeldAsTheyLandEvenAfterAFastStop) {
     Table game{themeId::Mermaid};
     const Coins staked = game.coins() - game.ctl().totalBet();

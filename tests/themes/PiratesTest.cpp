@@ -16,7 +16,10 @@ TEST(Pirates, FreeSpinsAreDressedUntilTheyEnd) {
     startFreeSpins(game, trigger, {game.blank(), game.blank()});
     game.advance(4s);
     EXPECT_TRUE(game.showsPicture("back_left_f.png") && game.showsPicture("sep_f.png"));
-    EXPECT_EQ(game.all("sideLight").size(), 2u);
+    game.shot("pirates_lights");
+    const auto lights = game.all<Sprite>("sideLight");
+    ASSERT_EQ(lights.size(), 2u);
+    EXPECT_EQ(lights[0]->picture(), lights[1]->picture()) << "both lights start on their first picture";
 
     game.playToRest();
     EXPECT_FALSE(game.showsPicture("_f.png") || game.shows("sideLight"));

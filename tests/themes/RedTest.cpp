@@ -21,7 +21,10 @@ TEST(Red, ScattersAnticipateReelFourAndFountainsPlayThroughFreeSpins) {
     for (int spin = 1; spin <= 2; ++spin) {
         game.until([&] { return theme.reel(kReels).isSpinning(); });
         game.awaitLanding();
-        EXPECT_EQ(game.all("fountain").size(), 3u);
+        game.shot("red_fountains_" + std::to_string(spin));
+        const auto fountains = game.all("fountain");
+        EXPECT_EQ(fountains.size(), 3u);
+        for (const auto& fountain : fountains) EXPECT_EQ(fountain->parent().get(), &theme);
         EXPECT_TRUE(game.showsPicture("sep_f.png"));
         EXPECT_EQ(theme.nextSpinInterval, 2s);
     }

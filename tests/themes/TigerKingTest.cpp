@@ -28,6 +28,20 @@ TEST(TigerKing, NamedCellsAreTiledOnceAndFullReelsRest) {
     EXPECT_EQ(game.coins(), staked + 300);
 }
 
+TEST(TigerKing, TilesLeaveWithTheirFacesWhereTheyLay) {
+    Table game{themeId::TigerKing};
+    const Board landed = game.blankWith({{{2, 2}, 3}});
+    game.queue(landed, {{kBoards, {toJson(landed)}}, {kHolds, Json::parse("[[[2, 2, 3]]]")}});
+    game.spinToLanding();
+    const auto face = game.find("held");
+    ASSERT_TRUE(face);
+    game.advance(0.6s);
+    const Vec2 laid = face->position();
+    game.until([&] { return !face || !face->isRunning() || face->position() != laid; });
+    EXPECT_FALSE(face && face->isRunning()) << "the face moved before it went";
+    EXPECT_FALSE(game.shows("held"));
+}
+
 TEST(TigerKing, AnEmptyListOfBoardsHandsOnShortly) {
     Table game{themeId::TigerKing};
     game.queue(game.blank(), {{kBoards, Json::array()}});

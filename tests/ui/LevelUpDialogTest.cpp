@@ -47,6 +47,8 @@ TEST_F(LevelUpDialogs, ArrowsCompareWithTheValuesFromBeforeTheLevelUp) {
 
 TEST_F(LevelUpDialogs, ClaimActsOnceEvenWithoutALevel) {
     open({});
+    game.shot("level-none");
+    EXPECT_FALSE(game.showsText("Thanks for playing!")) << "without a level only the animation shows";
     const Vec2 claim = game.get("claim").worldPosition();
     game.tapAt(claim);
     game.tapAt(claim);

@@ -264,7 +264,8 @@ private:
     bool isRestorePending_ = false;
     std::optional<FreeSpinGift> gift_freespin_;
     std::deque<LevelUpRecord> levelup_;
-    /// Both last in, first out. The steps of a run's end all come before any event's.
+    /// Both last in, first out. The steps of a run's end all come before any event's, even one pushed while the run's
+    /// dialogs show: an event's step does not go on to the next, so taken first it would leave the run unpaid.
     std::vector<Callback> dialogCallbackStack_;
     std::vector<Callback> eventSteps_;
 

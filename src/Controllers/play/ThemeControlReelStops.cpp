@@ -72,8 +72,8 @@ void ThemeControl::scheduleStops() {
 void ThemeControl::stopReel(int reel, int stopIndex) {
     if (!rets) return;
     Column column = rets->item_list.column(reel);
-    const Column plain = std::ssize(column) < theme->row ? theme->getPlainColumn() : Column{};
-    while (column.size() < plain.size()) column.push_back(plain[column.size()]);
+    // What the result leaves out of the column comes from the reel's own filler queue.
+    while (std::ssize(column) < theme->row) column.push_back(getNextSprite(reel));
     column = theme->checkItems(std::move(column), reel);
 
     std::string sound;

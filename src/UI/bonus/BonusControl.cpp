@@ -25,7 +25,6 @@ constexpr float kNestScale = 1.5f;
 constexpr float kWidestPrize = 94 / kNestScale;
 /// About the size to which a hatched prize of some thousands grows.
 constexpr float kPrizeScale = 0.8f;
-constexpr Color kMissedPrize{170, 170, 170};
 constexpr int kPrizeFont = 6;
 
 constexpr float kFooterTravel = 72;
@@ -207,7 +206,7 @@ void BonusControl::showAllEggs() {
     auto prize = prizes.begin();
     for (const auto& egg : eggs_) {
         egg->runAction(act::sequence({act::fadeOut(1s), act::removeSelf()}));
-        if (prize != prizes.end()) showPrizeAt(*egg, prize++->coins())->setColor(kMissedPrize);
+        if (prize != prizes.end()) showPrizeAt(*egg, prize++->coins())->setColor(scene_->style.color);
     }
     after(2s, [this] { chooseMul(); });
 }

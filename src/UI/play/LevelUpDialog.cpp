@@ -46,8 +46,10 @@ void LevelUpDialog::show(LevelUpRecord record, Callback callback) {
     after(runTimeLine(kOpening), [this] { startGlow(); });
 
     setShown(kThemePanel, false);
-    showShareOption(record_.level.value_or(0));
-    if (record_.level) showRewards(*record_.level);
+    if (record_.level) {
+        showShareOption(*record_.level);
+        showRewards(*record_.level);
+    }
     if (const auto theme = record_.unlock_theme; theme && unlocksTheme()) offerTheme(*theme);
     onClick(control("claim"), [this] { claim(); });
     if (const auto scene = director().runningScene()) scene->addChild(*this);
