@@ -106,7 +106,11 @@ void paintWilds(Machine& machine) {
 
 void paintPickBonus(const Machine& machine) {
     const Folder files = machine.folder().sub("bonusgame");
-    pick::dialog(machine, {.title = "Stone Soldiers", .rules = "Break Medusa's spell to win coins!", .opened = 109});
+    // The game puts each page's number on the page itself, so the page's origin lies where the number belongs.
+    pick::dialog(machine, {.title = "Stone Soldiers",
+                           .rules = "Break Medusa's spell to win coins!",
+                           .opened = 109,
+                           .pageOrigin = pick::kNumberAt});
     const Node hall = pick::scene(machine, {.prompt = "Free a Soldier"});
     const Image plinth = files.keep(brush::plate({96, 14}, kStone.darker(0.4), 4));
     for (int number = 1; number <= 12; ++number) {

@@ -83,7 +83,8 @@ public:
         if (board().at(reel, cellRow) != kPrince || !specials().isWild(reel, cellRow)) {
             return Metered::drawPayLineItem(reel, cellRow);
         }
-        playMusic("w2", Play::once);
+        // Each showing of the line sounds the prince anew, unlike the wild's "w1".
+        playMusic("w2");
         playSymbolShow(*this, kPrinceShow, reel, cellRow);
         return makeLineFrame(reel, cellRow);
     }

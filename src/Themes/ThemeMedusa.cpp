@@ -22,7 +22,7 @@ protected:
         const bool isStart = which == BonusPanel::start;
         const auto number = isStart ? create<NumberFont>(19, value, true) : create<NumberFont>(5, value, true, "$");
         number->setScale(isStart ? 1 : 1.4f);
-        fadeInLate(*panel.child("numberParent")->add(number), 50_frames);
+        fadeInLate(*panel.add(number), 50_frames);
     }
 };
 

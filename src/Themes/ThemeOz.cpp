@@ -38,6 +38,7 @@ public:
                                     {kDesignCenter.x, kDesignSize.height});
         }
         style = {.fullScaleDigit = 3, .fontSize = 1.4f};
+        reportsWhenClosing = true;
     }
 
     /// Words do nothing here, and nothing is won before the list has run out.

@@ -39,6 +39,10 @@ TEST(Medusa, AGameWithoutPicksEndsAtOnceAndOneWithPicksPaysThem) {
     EXPECT_EQ(reportedWin(game), 0);
 
     winPickGame(game, {{"count", 2}, {"items", {15000, "all", 2500}}});
+    game.shot("medusa-start");
+    // The count stands on the start page itself.
+    const auto onPage = game.get("tuo/page1").children();
+    EXPECT_TRUE(std::ranges::any_of(onPage, [](const Handle<Node>& part) { return part.as<NumberFont>() != nullptr; }));
     openPickScreen(game);
     pickItems(game, {"shibing3", "shibing10"});
     game.shot("medusa-picks");

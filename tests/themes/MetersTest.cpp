@@ -138,6 +138,17 @@ TEST(Dreams, PrincessAndPrinceInAFreeSpinWinOneHeart) {
     EXPECT_TRUE(game.theme().left->picture().ends_with("back_left.png"));
 }
 
+TEST(Dreams, ThePrinceSoundsAtEachShowingOfItsLine) {
+    Table game{themeId::Dreams};
+    game.queue(game.blankWith({{{1, 2}, 5}, {{2, 2}, "j"}, {{3, 2}, 5}}),
+               {{"win_lines", {{{"line", 1}, {"count", 3}, {"symbol", 5}}}}, {"total_win", 100}});
+    game.spinToRest();
+    const int first = game.audio.count("theme23/audio/w2");
+    EXPECT_GE(first, 1);
+    game.advance(6.1s);
+    EXPECT_EQ(game.audio.count("theme23/audio/w2"), first + 2);
+}
+
 TEST(Gold, CellsTurnWildBeforeTheWinAndTheFramedOneCollects) {
     Table game{themeId::Gold};
     const Coins before = game.coins() - game.ctl().totalBet();

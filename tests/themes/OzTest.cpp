@@ -22,6 +22,27 @@ TEST(Oz, TheLastPrizeFoundIsTheWin) {
     }
 }
 
+// The win is sent as the pick screen gives way to the result page, not while the last prize still shows.
+TEST(Oz, TheWinIsSentAsTheResultPageOpens) {
+    const std::pair<Json, Seconds> cases[] = {
+        {{{"count", 1}, {"items", {700}}}, 0.5s},
+        {{{"count", 1}, {"items", {700}}, {"left_items", {300, 400}}}, 2s},
+    };
+    for (const auto& [record, wait] : cases) {
+        Table game{themeId::Oz};
+        winPickGame(game, record);
+        openPickScreen(game);
+        game.robot.tapSomething();
+        game.until([&] { return game.get<BonusScene>().win == 700; });
+        game.advance(wait - 0.1s);
+        EXPECT_EQ(game.server.count("collect_bonus_game_coins"), 0) << record;
+        EXPECT_TRUE(game.shows<BonusScene>());
+        game.advance(0.2s);
+        EXPECT_FALSE(game.shows<BonusScene>());
+        EXPECT_EQ(reportedWin(game), 700) << record;
+    }
+}
+
 TEST(Oz, TheLongerPauseStaysUntilASpinIsStopped) {
     Table game{themeId::Oz};
     game.queue(game.blankWith({{{1, 2}, 0}, {{2, 2}, 0}}));

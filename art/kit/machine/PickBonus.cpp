@@ -12,24 +12,26 @@ Folder folderOf(const Machine& machine) {
     return machine.folder().sub("bonusgame");
 }
 
+/// A page whose children are placed on its panel: `origin` is where the page's own origin lies on it.
 Node addPage(const Machine& machine, const Node& pages, int tag, const std::string& title, const char* action,
-             int opened) {
-    const Node page = pages.group(fmt::format("page{}", tag)).tag(tag);
+             int opened, Point origin) {
+    const Node page = pages.group(fmt::format("page{}", tag), origin).tag(tag);
+    const Node backdrop = page.group("", Point{} - origin);
     const Point mascotAt{-155, 0};
-    machine.panel(page, kPanel, title);
-    page.sunburst(mascotAt, 190, 0, opened);
-    page.sprite("", machine.art().mascot.draw(124), mascotAt)
+    machine.panel(backdrop, kPanel, title);
+    backdrop.sunburst(mascotAt, 190, 0, opened);
+    backdrop.sprite("", machine.art().mascot.draw(124), mascotAt)
         .play(motion::popIn(), opened / 8, opened / 2)
         .play(motion::sway(5) + motion::shine(), opened / 2, opened);
-    page.particles("", particles::sparkles({160, 190}), mascotAt);
-    page.button("button", brush::button({190, 52}, action), {kNumberAt.x, -94})
+    backdrop.particles("", particles::sparkles({160, 190}), mascotAt);
+    page.button("button", brush::button({190, 52}, action), Point{kNumberAt.x, -94} - origin)
         .play(motion::popIn(), opened / 2, opened * 3 / 4);
     return page;
 }
 
-void addNumberPlace(const Machine& machine, const Node& page, double width) {
-    page.sprite("", brush::well({width, 60}, machine.art().palette.main), kNumberAt);
-    page.group("numberParent", kNumberAt);
+void addNumberPlace(const Machine& machine, const Node& page, double width, Point origin) {
+    page.sprite("", brush::well({width, 60}, machine.art().palette.main), kNumberAt - origin);
+    page.group("numberParent", kNumberAt - origin);
 }
 
 Picture paintBar(const Machine& machine, const Board& board) {
@@ -48,22 +50,23 @@ Pages dialog(const Machine& machine, const Dialog& look) {
     pages.play(motion::popIn(), 0, std::min(24, look.opened));
     if (look.closeTo > look.closeFrom) pages.play(motion::popOut(), look.closeFrom, look.closeTo);
 
-    const Node start = addPage(machine, pages, 1, look.title, "START", look.opened);
+    const Point origin = look.pageOrigin;
+    const Node start = addPage(machine, pages, 1, look.title, "START", look.opened, origin);
     const bool counts = !look.countCaption.empty();
     const TextStyle rules = style::caption(counts ? 20 : 24).wrap(kTextWidth).fit(kTextWidth, counts ? 66 : 140);
-    start.sprite("", brush::text(look.rules, rules), {kNumberAt.x, counts ? 66 : 20});
+    start.sprite("", brush::text(look.rules, rules), Point{kNumberAt.x, counts ? 66.0 : 20.0} - origin);
     if (counts) {
-        start.sprite("", brush::text(look.countCaption, style::gold(18)), kNumberAt + Point{0, 42});
-        addNumberPlace(machine, start, 130);
+        start.sprite("", brush::text(look.countCaption, style::gold(18)), kNumberAt + Point{0, 42} - origin);
+        addNumberPlace(machine, start, 130, origin);
     }
 
-    const Node result = addPage(machine, pages, 2, "Congratulations!", "COLLECT", look.opened);
+    const Node result = addPage(machine, pages, 2, "Congratulations!", "COLLECT", look.opened, origin);
     result
         .sprite("", brush::text("YOU WON", style::headline(46, machine.art().palette.accent.darker(0.3))),
-                {kNumberAt.x, 52})
+                Point{kNumberAt.x, 52} - origin)
         .play(motion::slamIn(), look.opened / 5, look.opened / 2);
-    addNumberPlace(machine, result, kTextWidth);
-    result.explosion(brush::coin(34), kNumberAt, 260, look.opened * 2 / 5, look.opened, 18);
+    addNumberPlace(machine, result, kTextWidth, origin);
+    result.explosion(brush::coin(34), kNumberAt - origin, 260, look.opened * 2 / 5, look.opened, 18);
     return {start, result};
 }
 

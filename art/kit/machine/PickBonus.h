@@ -15,6 +15,9 @@ struct Dialog {
     int opened = 100;
     int closeFrom = 0;
     int closeTo = 0;
+    /// Where each page's own origin lies on its panel: at `kNumberAt` for a game that puts its number on the page
+    /// itself rather than under "numberParent".
+    Point pageOrigin{};
 };
 
 struct Pages {

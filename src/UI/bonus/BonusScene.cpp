@@ -117,9 +117,10 @@ void BonusScene::settle(const BonusValue& last) {
     } else if (left) {
         showAll(*left, true);
     }
-    ctl->report(win);
+    if (!reportsWhenClosing) ctl->report(win);
     after(revealsRest ? 2s : 0.5s, [this] {
         removeFromParent();
+        if (reportsWhenClosing) ctl->report(win);
         onSceneFinished();
     });
 }

@@ -71,6 +71,8 @@ protected:
     Handle<NumberFont> coins;
     /// A pick is being revealed.
     bool isTouched = false;
+    /// The win goes to the server as the screen closes, not as soon as the last pick is revealed.
+    bool reportsWhenClosing = false;
 
 private:
     /// The first number shown settles how all are.
