@@ -15,6 +15,7 @@
 #include "native/download/ZipSignature.h"
 #include "native/storage/Files.h"
 #include "tests/native/Fixtures.h"
+#include "tests/support/JpegFiles.h"
 
 namespace native {
 namespace {
@@ -133,6 +134,7 @@ TEST_F(Downloads, AFileIsStoredUnderItsSaveName) {
 
 TEST_F(Downloads, AFailedFileIsReportedAndTouchesNothing) {
     writeAtomically(www_.path() / "logo.png", "new");
+    writeAtomically(www_.path() / "huge.png", valtoria::disguisedHugeJpeg());
     writeAtomically(cache() / "kept.png", "old");
     const struct {
         std::string url, saveName, reason;
@@ -140,6 +142,7 @@ TEST_F(Downloads, AFailedFileIsReportedAndTouchesNothing) {
         {url("absent.png"), "kept.png", "404"},
         {url("cut.png"), "kept.png", "partial"},
         {url("to-disk"), "kept.png", "protocol"},
+        {url("huge.png"), "kept.png", "too large"},
         {"http://127.0.0.1:1/logo.png", "kept.png", "connect"},
         {"file:///etc/passwd", "kept.png", "not http"},
         {url("logo.png"), "../outside.png", "leaves the cache"},
@@ -208,6 +211,7 @@ TEST_F(Downloads, ABadZipIsRefusedWholeAndTheInstalledOneStays) {
         {makeZip({marker, {"a", std::string(60'000, 0)}, {"b", std::string(60'000, 0)}}), "size limit"},
         {makeZip({marker, {"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}}), "too many entries"},
         {makeZip({marker, {"marker.png/below", "x"}}), "directory"},
+        {makeZip({marker, {"logo.jpg", valtoria::disguisedHugeJpeg()}}), "logo.jpg: the picture is empty or too large"},
         {std::string{sound}.replace(sound.find("payload"), 1, "P"), "CRC"},
         {sound.substr(0, sound.size() / 2), "not a zip"},
         {"", "not a zip"},
