@@ -50,17 +50,26 @@ private:
     std::jthread thread_{[this] { server_.listen_after_bind(); }};
 };
 
-/// Serves the folder `www_`. Addresses with "stall" or "cut" in them get half of what they were promised.
+/// Serves the folder `www_`. Addresses with "stall" or "cut" in them get half of what they were promised; those with
+/// "trickle" or "flow" never end.
 class Downloads : public testing::Test {
 protected:
     Downloads() {
         server_.set_mount_point("/", www_.path());
-        server_.Get(".*(stall|cut).*", [ended = ended_.get_future().share()](const auto& request, auto& response) {
+        const auto ended = ended_.get_future().share();
+        server_.Get(".*(stall|cut).*", [ended](const auto& request, auto& response) {
             const bool stalls = request.matches[1] == "stall";
             response.set_content_provider(8, "text/plain", [=](std::size_t, std::size_t, httplib::DataSink& sink) {
                 sink.write("half", 4);
                 if (stalls) ended.wait();
                 return false;
+            });
+        });
+        // A byte every 20 ms, or 4 KiB every 20 ms, until the client gives up.
+        server_.Get(".*(trickle|flow).*", [ended](const auto& request, auto& response) {
+            const std::string piece(request.matches[1] == "trickle" ? 1 : 4096, 'x');
+            response.set_chunked_content_provider("text/plain", [=](std::size_t, httplib::DataSink& sink) {
+                return ended.wait_for(20ms) == std::future_status::timeout && sink.write(piece.data(), piece.size());
             });
         });
         server_.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/logo.png"); });
@@ -242,6 +251,23 @@ TEST_F(Downloads, AZipThatDoesNotArriveIsANetworkError) {
         EXPECT_EQ(update(hasty), networkError);
         EXPECT_THAT(log_.text, HasSubstr(reason));
         EXPECT_THAT(filesIn(data_.path()), IsEmpty());
+    }
+}
+
+TEST_F(Downloads, ATransferThatTricklesOrNeverEndsIsGivenUp) {
+    CurlFetcher hasty{mailbox_, {.deadline = 2s, .leastSpeed = 1000, .slowFor = 1s}};
+    ZipInstaller updater{hasty, worker_, log_};
+    for (const char* name : {"trickle", "flow"}) writeAtomically(www_.path() / fmt::format("{}.md5", name), "1");
+    // The version file, then the zip.
+    for (const char* name : {"trickle-version", "trickle", "flow"}) {
+        SCOPED_TRACE(name);
+        log_.text.clear();
+        std::optional<ZipOutcome> outcome;
+        ZipRequest slow = request(name);
+        slow.onDone = [&](ZipOutcome result) { outcome = result; };
+        updater.update(std::move(slow));
+        EXPECT_EQ(await(outcome), networkError);
+        EXPECT_THAT(log_.text, HasSubstr("too slow"));
     }
 }
 

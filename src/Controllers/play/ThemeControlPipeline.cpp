@@ -105,7 +105,7 @@ void ThemeControl::setWinCoins(SpinResult& result) {
         const Coins win = winRet_->coins;
         footer->setWinCoins(win, freewin.value_or(0));
         if (freewin) {
-            *freewin += win;
+            *freewin = sumOf(*freewin, win);
         } else {
             User::getInstance().addCoins(win);
         }
@@ -254,7 +254,7 @@ Handle<BonusBaseControl> ThemeControl::startBonusGame(BonusGameRecord record, st
 void ThemeControl::finishBonusGame(Coins win) {
     if (freewin) {
         footer->setWinCoins(win, *freewin);
-        *freewin += win;
+        *freewin = sumOf(*freewin, win);
     }
     handleResult();
 }
