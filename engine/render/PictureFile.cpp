@@ -135,7 +135,10 @@ public:
         : Reader(std::move(file)),
           png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngReader::onError, &PngReader::onWarning)),
           info_(png_ ? png_create_info_struct(png_) : nullptr) {
-        if (!info_) throw FileError{"there is no memory to read the picture"};
+        if (!info_) {
+            png_destroy_read_struct(&png_, nullptr, nullptr);
+            throw FileError{"there is no memory to read the picture"};
+        }
     }
 
     ~PngReader() override { png_destroy_read_struct(&png_, &info_, nullptr); }
