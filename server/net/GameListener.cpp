@@ -98,6 +98,7 @@ private:
     }
 
     void dropAfter(const ClientPtr& client, std::chrono::milliseconds timeout) {
+        if (!clients_.contains(client->id)) return;
         client->timeout.expires_after(timeout);
         client->timeout.async_wait([this, client](std::error_code error) {
             if (!error) drop(*client);
