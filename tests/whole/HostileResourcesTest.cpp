@@ -63,11 +63,24 @@ private:
     std::jthread thread_;
 };
 
-TEST(HostileResources, TheGameStartsAndPlaysWhenTheResourceServerTricklesAndSendsOutsizePictures) {
+/// The practice game server on a loopback port, serving from a thread of its own until it is stopped or goes.
+struct PracticeServer {
+    PracticeServer() = default;
+    ~PracticeServer() { stop(); }
+
+    void stop() {
+        listener.stop();
+        if (thread.joinable()) thread.join();
+    }
+
     server::Core core{{.seed = 7, .level = 100}};
     server::GameListener listener{core, 0};
-    const std::jthread serving{[&listener] { listener.run(); }};
-    const std::vector<int> machines = core.machines();
+    std::jthread thread{[this] { listener.run(); }};
+};
+
+TEST(HostileResources, TheGameStartsAndPlaysWhenTheResourceServerTricklesAndSendsOutsizePictures) {
+    PracticeServer practice;
+    const std::vector<int> machines = practice.core.machines();
     const auto logo = [&machines](std::size_t index) {
         return fmt::format("theme_logo/theme{}/0.png", machines[index]);
     };
@@ -79,8 +92,10 @@ TEST(HostileResources, TheGameStartsAndPlaysWhenTheResourceServerTricklesAndSend
     native::writeAtomically(cache / logo(2), disguisedHugeJpeg());
 
     {
-        LiveGame game{
-            data.path(), listener.port(), resources.port(), {.deadline = 10s, .leastSpeed = 100, .slowFor = 2s}};
+        LiveGame game{data.path(),
+                      practice.listener.port(),
+                      resources.port(),
+                      {.deadline = 10s, .leastSpeed = 100, .slowFor = 2s}};
         game.enterLobby();
         LobbyThemeControl::getInstance().openTheme(themeId::Long);
         game.runUntil([] { return PlayScene::runningControl() && !PlayScene::runningControl()->spinning; });
@@ -88,8 +103,8 @@ TEST(HostileResources, TheGameStartsAndPlaysWhenTheResourceServerTricklesAndSend
         game.runUntil([] { return !PlayScene::runningControl()->spinning; });
     }
     for (const std::size_t index : {0, 1, 2}) EXPECT_FALSE(fs::exists(cache / logo(index))) << logo(index);
-    listener.stop();
-    EXPECT_GE(core.ledger().spins, 1);
+    practice.stop();
+    EXPECT_GE(practice.core.ledger().spins, 1);
 }
 
 }  // namespace
