@@ -37,7 +37,10 @@ json describe(const Notifications& notifications) {
 class DesktopPlatform::Assembly {
 public:
     Assembly(const PlatformSettings& settings, engine::LogSink& log)
-        : log_(log), folder_(std::filesystem::absolute(settings.dataFolder)), core_(settings, parts(), log) {}
+        : log_(log),
+          folder_(std::filesystem::absolute(settings.dataFolder)),
+          fetcher_(mailbox_, settings.transfers),
+          core_(settings, parts(), log) {}
 
     Platform& platform() { return core_.platform(); }
 
@@ -77,7 +80,7 @@ private:
     ThreadWorker saver_{mailbox_};
     ThreadWorker unpacker_{mailbox_};
     ReconnectingSocket socket_{log_};
-    CurlFetcher fetcher_{mailbox_};
+    CurlFetcher fetcher_;
     SqliteDatabase database_{folder_, saver_, log_};
     FilePreferences preferences_{folder_ / "preferences.json", saver_, log_};
     FilePreferences serviceState_{folder_ / "services.json", saver_, log_};

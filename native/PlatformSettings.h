@@ -4,6 +4,7 @@
 #include <string>
 
 #include "native/Target.h"
+#include "native/download/CurlFetcher.h"
 
 namespace native {
 
@@ -13,6 +14,7 @@ struct PlatformSettings {
     Target target = Target::desktop;
     /// The base address, ending in "/".
     std::string resourceServer;
+    TransferLimits transfers;
 };
 
 }  // namespace native

@@ -20,6 +20,12 @@ void Core::disconnect(ConnectionId connection) {
     server_->disconnect(connection);
 }
 
+bool Core::hasLoggedIn(ConnectionId connection) const {
+    const auto& sessions = server_->sessions();
+    const auto found = sessions.find(connection);
+    return found != sessions.end() && found->second.account != kNoAccount;
+}
+
 std::vector<Outgoing> Core::receive(ConnectionId connection, const Message& message, Time now) {
     return server_->receive(connection, message, now);
 }

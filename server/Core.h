@@ -46,6 +46,7 @@ public:
 
     ConnectionId connect();
     void disconnect(ConnectionId connection);
+    bool hasLoggedIn(ConnectionId connection) const;
 
     /// A message that is malformed or not allowed is logged and changes nothing.
     std::vector<Outgoing> receive(ConnectionId connection, const Message& message, Time now);

@@ -38,6 +38,7 @@ public:
     const Catalog& catalog() const { return catalog_; }
     Play& play() { return *play_; }
     std::map<ConnectionId, Session>& sessions() { return sessions_; }
+    const std::map<ConnectionId, Session>& sessions() const { return sessions_; }
     const std::vector<std::unique_ptr<Feature>>& features() const { return features_; }
 
     void route(std::string command, Handler handler);

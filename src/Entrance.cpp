@@ -17,6 +17,7 @@ void addCustomSearchPath(const std::string& installFolder) {
     Files& files = director().files();
     const std::string root = kovi::resourceRoot();
     files.addSearchPath(root, true);
+    files.setDownloadFolder(root);
     for (const char* name : {"theme_logo", "theme_resource"}) {
         std::error_code error;
         std::filesystem::create_directories(root + name, error);

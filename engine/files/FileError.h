@@ -1,7 +1,6 @@
 #pragma once
 
 #include <stdexcept>
-#include <string_view>
 
 namespace engine {
 
@@ -10,8 +9,5 @@ class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-/// Logs why a file is of no use, and counts it as missing.
-void reportUnusable(std::string_view name, std::string_view reason);
 
 }  // namespace engine

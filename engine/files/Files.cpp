@@ -53,6 +53,10 @@ void Files::removeSearchPath(const std::string& folder) {
     refresh();
 }
 
+void Files::setDownloadFolder(const std::string& folder) {
+    downloadFolder_ = folder.ends_with('/') ? folder : folder + '/';
+}
+
 const std::vector<std::string>& Files::searchPaths() const {
     return searchPaths_;
 }
@@ -125,15 +129,21 @@ const std::shared_ptr<void>& Files::load(std::string_view name, const std::type_
     try {
         if (file.path) file.loaded = loader({std::string{name}, *file.path});
     } catch (const FileError& error) {
-        reportUnusable(name, error.what());
+        reportUnusable({std::string{name}, *file.path}, error.what());
     }
     if (!file.path) director().reportMissing(name);
     return file.loaded;
 }
 
-void reportUnusable(std::string_view name, std::string_view reason) {
-    director().log().write(fmt::format("Cannot use {}: {}", name, reason));
-    director().reportMissing(name);
+void Files::reportUnusable(const Source& source, std::string_view reason) {
+    director().log().write(fmt::format("Cannot use {}: {}", source.name, reason));
+    director().reportMissing(source.name);
+
+    if (downloadFolder_.empty() || !source.path.starts_with(downloadFolder_)) return;
+    std::error_code error;
+    std::filesystem::remove(source.path, error);
+    if (error) director().log().write(fmt::format("Cannot remove {}: {}", source.name, error.message()));
+    refresh();
 }
 
 }  // namespace engine

@@ -26,6 +26,10 @@ public:
     bool exists(std::string_view name);
     std::optional<std::string> read(std::string_view name);
 
+    /// Files below `folder` were downloaded. One that turns out to be of no use is removed, so that it is fetched again
+    /// rather than failing at every start.
+    void setDownloadFolder(const std::string& folder);
+
     /// To be called when files have arrived. Whatever was loaded under a name is looked up anew at its next use.
     void refresh();
 
@@ -37,6 +41,10 @@ public:
         const Loader loader = [](const Source& source) -> std::shared_ptr<void> { return T::load(source); };
         return std::static_pointer_cast<T>(load(name, typeid(T), loader));
     }
+
+    struct Source;
+    /// Logs why a file is of no use, counts it as missing, and removes it when it was downloaded.
+    void reportUnusable(const Source& source, std::string_view reason);
 
     /// Forgets what `load` made of a file.
     void release(std::string_view name);
@@ -71,6 +79,7 @@ private:
     const std::shared_ptr<void>& load(std::string_view name, const std::type_info& type, Loader loader);
 
     std::vector<std::string> searchPaths_;
+    std::string downloadFolder_;
     StringMap<Entry> entries_;
     std::uint64_t generation_ = 1;
 };

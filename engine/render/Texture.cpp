@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/files/FileError.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -89,7 +90,7 @@ std::vector<Texture::Patch> Texture::takePatches(float neededDensity) {
             stored_ = decoding->image.size;
             patch({.image = std::move(decoding->image)});
         } else {
-            reportUnusable(decoding->source.name, decoding->error);
+            director().files().reportUnusable(decoding->source, decoding->error);
             // Not to be tried again on every frame.
             source_.reset();
         }

@@ -32,8 +32,12 @@ std::string hostsWithoutProxy() {
 
 class Transfer {
 public:
-    Transfer(FetchRequest request, Mailbox& mailbox)
+    Transfer(FetchRequest request, const TransferLimits& limits, Mailbox& mailbox)
         : request_(std::make_shared<FetchRequest>(std::move(request))), mailbox_(mailbox) {
+        const auto whole = [](engine::Seconds seconds) { return std::chrono::ceil<std::chrono::seconds>(seconds); };
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::chrono::ceil<milliseconds>(limits.deadline).count()));
+        set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.leastSpeed));
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(whole(limits.slowFor).count(), 1L)));
         set(CURLOPT_URL, request_->url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_REDIR_PROTOCOLS_STR, request_->url.starts_with("https:") ? "https" : "http,https");
@@ -51,6 +55,7 @@ public:
 
     void finish(CURLcode code) {
         if (code == CURLE_WRITE_ERROR) return fail("the file is too large");
+        if (code == CURLE_OPERATION_TIMEDOUT) return fail("the server is too slow");
         if (code != CURLE_OK) return fail(curl_easy_strerror(code));
         if (status() != kHttpOk) return fail(fmt::format("HTTP status {}", status()));
         report({.bytes = std::move(bytes_)});
@@ -107,7 +112,7 @@ private:
 
 class CurlFetcher::Transfers {
 public:
-    explicit Transfers(Mailbox& mailbox) : mailbox_(mailbox) {}
+    Transfers(Mailbox& mailbox, TransferLimits limits) : mailbox_(mailbox), limits_(limits) {}
 
     ~Transfers() {
         thread_.request_stop();
@@ -138,7 +143,7 @@ private:
     void startWaiting() {
         const std::scoped_lock lock{mutex_};
         for (FetchRequest& request : std::exchange(waiting_, {})) {
-            auto transfer = std::make_unique<Transfer>(std::move(request), mailbox_);
+            auto transfer = std::make_unique<Transfer>(std::move(request), limits_, mailbox_);
             CURL* handle = transfer->handle();
             curl_multi_add_handle(multi_.get(), handle);
             running_[handle] = std::move(transfer);
@@ -166,6 +171,7 @@ private:
     }
 
     Mailbox& mailbox_;
+    TransferLimits limits_;
     engine::Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
     std::map<CURL*, std::unique_ptr<Transfer>> running_;
     std::mutex mutex_;
@@ -173,9 +179,9 @@ private:
     std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
 };
 
-CurlFetcher::CurlFetcher(Mailbox& mailbox) {
+CurlFetcher::CurlFetcher(Mailbox& mailbox, TransferLimits limits) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    transfers_ = std::make_unique<Transfers>(mailbox);
+    transfers_ = std::make_unique<Transfers>(mailbox, limits);
 }
 
 CurlFetcher::~CurlFetcher() {

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/files/FileError.h"
 #include "native/async/Mailbox.h"
 #include "native/async/Worker.h"
 #include "native/download/Fetcher.h"
+#include "native/download/PictureCheck.h"
 #include "native/download/SafePath.h"
 #include "native/storage/Files.h"
 
@@ -32,7 +34,17 @@ void FileDownloader::download(const std::string& url, const std::string& saveNam
 
 void FileDownloader::store(const std::string& saveName, std::string bytes) {
     auto write = [file = folder_ / saveName, bytes = std::move(bytes)] {
-        writeAtomically(file, bytes, Durability::cached);
+        // Checked aside, so that a refused picture leaves the file it was to replace.
+        const auto draft = withSuffix(file, ".new");
+        writeAtomically(draft, bytes, Durability::cached);
+        try {
+            checkPicture(draft);
+        } catch (const engine::FileError&) {
+            std::error_code ignored;
+            std::filesystem::remove(draft, ignored);
+            throw;
+        }
+        std::filesystem::rename(draft, file);
     };
     worker_.run(std::move(write), [this, saveName](const std::exception* failure) {
         if (failure) return fail(saveName, failure->what());

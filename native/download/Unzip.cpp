@@ -9,6 +9,8 @@
 #include <zip.h>
 
 #include "engine/core/Owned.h"
+#include "engine/files/FileError.h"
+#include "native/download/PictureCheck.h"
 #include "native/download/SafePath.h"
 
 namespace native {
@@ -71,7 +73,13 @@ void unzip(std::string_view zip, const fs::path& folder, const UnzipLimits& limi
 
         const fs::path path = folder / name;
         fs::create_directories(path.parent_path());
-        if (path.has_filename()) extract(archive.get(), index, path, bytesLeft);
+        if (!path.has_filename()) continue;
+        extract(archive.get(), index, path, bytesLeft);
+        try {
+            checkPicture(path);
+        } catch (const engine::FileError& error) {
+            throw std::runtime_error(fmt::format("{}: {}", name, error.what()));
+        }
     }
 }
 

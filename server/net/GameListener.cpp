@@ -29,8 +29,11 @@ Time systemTime() {
 }
 
 struct Client {
+    Client(ConnectionId id, tcp::socket socket) : id(id), socket(std::move(socket)) {}
+
     ConnectionId id;
     tcp::socket socket;
+    asio::steady_timer timeout{socket.get_executor()};
     std::string received;
     std::string sending;
     std::string backlog;
@@ -41,7 +44,8 @@ struct Client {
 
 class GameListener::Loop {
 public:
-    Loop(Core& core, std::uint16_t port) : core_{core}, acceptor_{io_, {asio::ip::address_v4::loopback(), port}} {
+    Loop(Core& core, std::uint16_t port, ConnectionLimits limits)
+        : core_{core}, limits_{limits}, acceptor_{io_, {asio::ip::address_v4::loopback(), port}} {
         accept();
         tick();
     }
@@ -65,7 +69,9 @@ private:
                 // Without it the replies only come later.
                 std::ignore = socket.set_option(tcp::no_delay{true}, error);
                 const ConnectionId id = core_.connect();
-                read(clients_[id] = std::make_shared<Client>(id, std::move(socket)));
+                const ClientPtr& client = clients_[id] = std::make_shared<Client>(id, std::move(socket));
+                dropAfter(client, limits_.loginDeadline);
+                read(client);
             }
             accept();
         });
@@ -85,8 +91,18 @@ private:
                                    const std::string_view line{client->received.data(), length - 1};
                                    deliver(core_.receiveLine(client->id, line, systemTime()));
                                    client->received.erase(0, length);
+                                   // Until the login, the deadline runs on.
+                                   if (core_.hasLoggedIn(client->id)) dropAfter(client, limits_.idleTimeout);
                                    if (!client->closing) read(client);
                                });
+    }
+
+    void dropAfter(const ClientPtr& client, std::chrono::milliseconds timeout) {
+        if (!clients_.contains(client->id)) return;
+        client->timeout.expires_after(timeout);
+        client->timeout.async_wait([this, client](std::error_code error) {
+            if (!error) drop(*client);
+        });
     }
 
     void deliver(const std::vector<Outgoing>& messages) {
@@ -115,14 +131,17 @@ private:
     }
 
     void drop(Client& client) {
+        if (!clients_.contains(client.id)) return;
         std::error_code ignored;
         std::ignore = client.socket.close(ignored);
+        client.timeout.cancel();
         client.closing = true;
         core_.disconnect(client.id);
         clients_.erase(client.id);
     }
 
     Core& core_;
+    ConnectionLimits limits_;
     asio::io_context io_;
     tcp::acceptor acceptor_;
     asio::steady_timer ticker_{io_};
@@ -130,7 +149,8 @@ private:
     std::map<ConnectionId, ClientPtr> clients_;
 };
 
-GameListener::GameListener(Core& core, std::uint16_t port) : loop_{std::make_unique<Loop>(core, port)} {}
+GameListener::GameListener(Core& core, std::uint16_t port, ConnectionLimits limits)
+    : loop_{std::make_unique<Loop>(core, port, limits)} {}
 
 GameListener::~GameListener() = default;
 

@@ -7,6 +7,9 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kMaxRequestBody = 4096;
+/// A client that stops sending its request, or stops taking the file, gives its worker thread back by then.
+constexpr std::chrono::seconds kReadTimeout{2};
+constexpr std::chrono::seconds kWriteTimeout{5};
 
 }  // namespace
 
@@ -17,6 +20,8 @@ ResourceServer::ResourceServer(const std::filesystem::path& folder, std::uint16_
     // An idle connection would hold one of the few worker threads, and the exit with it.
     http_->set_keep_alive_max_count(1);
     http_->set_keep_alive_timeout(1);
+    http_->set_read_timeout(kReadTimeout);
+    http_->set_write_timeout(kWriteTimeout);
     // The library's default lets two servers share a port unnoticed.
     http_->set_socket_options([](socket_t socket) {
         const int on = 1;

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "src/config/Coins.h"
+
 namespace valtoria {
 
 using Json = nlohmann::json;
@@ -85,9 +87,8 @@ private:
 };
 
 /// Whole numbers are bounded well inside their types, so that the game's sums cannot overflow: a million for an int
-/// and 10^15 for 64 bits. Anything that can be larger than a million is therefore read as 64 bits.
+/// and `kLargestAmount` for 64 bits. Anything that can be larger than a million is therefore read as 64 bits.
 inline constexpr int kLargestCount = 1'000'000;
-inline constexpr std::int64_t kLargestAmount = 1'000'000'000'000'000;
 
 void read(const Field& field, int& value);
 void read(const Field& field, std::int64_t& value);

@@ -1,6 +1,7 @@
 #include "src/Model/Board.h"
 
 #include "src/Common/Field.h"
+#include "src/Utils/Log.h"
 
 namespace valtoria {
 
@@ -29,7 +30,14 @@ void Board::setColumn(int reel, Column column) {
 
 void read(const Field& field, Board& board) {
     board.columns_.clear();
-    for (const Field& column : field.items()) board.columns_.push_back(column.valueOr(Column{}));
+    bool cut = false;
+    for (const Field& item : field.items()) {
+        Column column = item.valueOr(Column{});
+        cut = cut || std::ssize(column) > kLongestColumn;
+        if (std::ssize(column) > kLongestColumn) column.resize(kLongestColumn);
+        board.columns_.push_back(std::move(column));
+    }
+    if (cut) log::i("columns of a board are cut to", kLongestColumn, "keys");
 }
 
 }  // namespace valtoria

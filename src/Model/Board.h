@@ -14,6 +14,10 @@ struct CellRef {
     friend constexpr auto operator<=>(const CellRef&, const CellRef&) = default;
 };
 
+/// A reel lands its keys one by one, each a little slower than the last: a few more than the rows take a moment, a
+/// thousand would take an hour. What no machine can land is cut when read, keeping the first keys.
+inline constexpr int kLongestColumn = 16;
+
 /// The symbols of a spin, as the server sent them: reels may be missing, short or long.
 class Board {
 public:

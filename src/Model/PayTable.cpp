@@ -57,7 +57,7 @@ Wins evaluateLines(const Board& board, std::span<const PayLine> playedLines, con
         const Run run = bestRun(board, line, table);
         if (run.pay == 0) continue;
         wins.lines.push_back({number, run.reels, run.symbol});
-        wins.coins += run.pay * lineBet;
+        wins.coins = sumOf(wins.coins, productOf(run.pay, lineBet));
     }
     return wins;
 }

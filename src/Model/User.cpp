@@ -96,9 +96,10 @@ void User::showTipNode() {
 }
 
 bool User::addCoins(Coins delta, Credit credit) {
-    if (coins + delta < 0) return false;
-    if (header && credit == Credit::shown) header->addCoins(coins, delta);
-    coins += delta;
+    const Coins sum = sumOf(coins, delta);
+    if (sum < 0) return false;
+    if (header && credit == Credit::shown) header->addCoins(coins, sum - coins);
+    coins = sum;
     return true;
 }
 

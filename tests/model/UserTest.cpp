@@ -25,6 +25,14 @@ TEST_F(UserModel, TheBalanceNeverFallsBelowZeroNorThroughACorrection) {
     EXPECT_EQ(user().coins, 7);
 }
 
+TEST_F(UserModel, TheBalanceStopsAtTheLargestAmountInsteadOfGrowingOn) {
+    logIn({{"coins", kLargestAmount}});
+    EXPECT_TRUE(user().addCoins(kLargestAmount));
+    EXPECT_EQ(user().coins, kLargestAmount);
+    EXPECT_TRUE(user().addCoins(-1));
+    EXPECT_EQ(user().coins, kLargestAmount - 1);
+}
+
 TEST_F(UserModel, TheLevelRisesOnlyUnderAHeaderAndThenCatchesUp) {
     attachHeader();
     EXPECT_EQ(user().addExp(5999), std::nullopt);

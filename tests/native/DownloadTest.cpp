@@ -15,6 +15,7 @@
 #include "native/download/ZipSignature.h"
 #include "native/storage/Files.h"
 #include "tests/native/Fixtures.h"
+#include "tests/support/JpegFiles.h"
 
 namespace native {
 namespace {
@@ -49,17 +50,26 @@ private:
     std::jthread thread_{[this] { server_.listen_after_bind(); }};
 };
 
-/// Serves the folder `www_`. Addresses with "stall" or "cut" in them get half of what they were promised.
+/// Serves the folder `www_`. Addresses with "stall" or "cut" in them get half of what they were promised; those with
+/// "trickle" or "flow" never end.
 class Downloads : public testing::Test {
 protected:
     Downloads() {
         server_.set_mount_point("/", www_.path());
-        server_.Get(".*(stall|cut).*", [ended = ended_.get_future().share()](const auto& request, auto& response) {
+        const auto ended = ended_.get_future().share();
+        server_.Get(".*(stall|cut).*", [ended](const auto& request, auto& response) {
             const bool stalls = request.matches[1] == "stall";
             response.set_content_provider(8, "text/plain", [=](std::size_t, std::size_t, httplib::DataSink& sink) {
                 sink.write("half", 4);
                 if (stalls) ended.wait();
                 return false;
+            });
+        });
+        // A byte every 20 ms, or 4 KiB every 20 ms, until the client gives up.
+        server_.Get(".*(trickle|flow).*", [ended](const auto& request, auto& response) {
+            const std::string piece(request.matches[1] == "trickle" ? 1 : 4096, 'x');
+            response.set_chunked_content_provider("text/plain", [=](std::size_t, httplib::DataSink& sink) {
+                return ended.wait_for(20ms) == std::future_status::timeout && sink.write(piece.data(), piece.size());
             });
         });
         server_.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/logo.png"); });
@@ -133,6 +143,7 @@ TEST_F(Downloads, AFileIsStoredUnderItsSaveName) {
 
 TEST_F(Downloads, AFailedFileIsReportedAndTouchesNothing) {
     writeAtomically(www_.path() / "logo.png", "new");
+    writeAtomically(www_.path() / "huge.png", valtoria::disguisedHugeJpeg());
     writeAtomically(cache() / "kept.png", "old");
     const struct {
         std::string url, saveName, reason;
@@ -140,6 +151,7 @@ TEST_F(Downloads, AFailedFileIsReportedAndTouchesNothing) {
         {url("absent.png"), "kept.png", "404"},
         {url("cut.png"), "kept.png", "partial"},
         {url("to-disk"), "kept.png", "protocol"},
+        {url("huge.png"), "kept.png", "too large"},
         {"http://127.0.0.1:1/logo.png", "kept.png", "connect"},
         {"file:///etc/passwd", "kept.png", "not http"},
         {url("logo.png"), "../outside.png", "leaves the cache"},
@@ -218,6 +230,7 @@ TEST_F(Downloads, ABadZipIsRefusedWholeAndTheInstalledOneStays) {
         {makeZip({marker, {"a", std::string(60'000, 0)}, {"b", std::string(60'000, 0)}}), "size limit"},
         {makeZip({marker, {"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}}), "too many entries"},
         {makeZip({marker, {"marker.png/below", "x"}}), "directory"},
+        {makeZip({marker, {"logo.jpg", valtoria::disguisedHugeJpeg()}}), "logo.jpg: the picture is empty or too large"},
         {std::string{sound}.replace(sound.find("payload"), 1, "P"), "CRC"},
         {sound.substr(0, sound.size() / 2), "not a zip"},
         {"", "not a zip"},
@@ -248,6 +261,23 @@ TEST_F(Downloads, AZipThatDoesNotArriveIsANetworkError) {
         EXPECT_EQ(update(hasty), networkError);
         EXPECT_THAT(log_.text, HasSubstr(reason));
         EXPECT_THAT(filesIn(data_.path()), IsEmpty());
+    }
+}
+
+TEST_F(Downloads, ATransferThatTricklesOrNeverEndsIsGivenUp) {
+    CurlFetcher hasty{mailbox_, {.deadline = 2s, .leastSpeed = 1000, .slowFor = 1s}};
+    ZipInstaller updater{hasty, worker_, log_};
+    for (const char* name : {"trickle", "flow"}) writeAtomically(www_.path() / fmt::format("{}.md5", name), "1");
+    // The version file, then the zip.
+    for (const char* name : {"trickle-version", "trickle", "flow"}) {
+        SCOPED_TRACE(name);
+        log_.text.clear();
+        std::optional<ZipOutcome> outcome;
+        ZipRequest slow = request(name);
+        slow.onDone = [&](ZipOutcome result) { outcome = result; };
+        updater.update(std::move(slow));
+        EXPECT_EQ(await(outcome), networkError);
+        EXPECT_THAT(log_.text, HasSubstr("too slow"));
     }
 }
 

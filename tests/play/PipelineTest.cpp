@@ -35,6 +35,9 @@ TEST(LineEvaluation, PaysTheBestRunOfEachLine) {
         EXPECT_EQ(found.lines, wins) << toJson(board);
         EXPECT_EQ(found.coins, 10 * pay);
     }
+    // Under a hostile server's bet, the win stops at the largest amount rather than growing on.
+    const Board wilds{{"w"}, {"w"}, {"w"}, {8}, {7}};
+    EXPECT_EQ(evaluateLines(wilds, bottomRow, defaultPayTable(), kLargestAmount).coins, kLargestAmount);
 }
 
 TEST(Pipeline, PaysAWinAndShowsItsLinesLongestFirst) {

@@ -272,6 +272,22 @@ TEST(Reels, WhatAColumnLacksComesFromTheReelsOwnFillers) {
     game.awaitEnd();
 }
 
+TEST(Reels, ColumnsFarLongerThanAMachineCanLandAreCutAndTheSpinEndsInItsUsualTime) {
+    Table game{themeId::Long};
+    const Coins before = game.coins() - game.ctl().totalBet();
+    game.queue(game.blank());
+    game.server.edit("batch_spin", [](Json& reply) {
+        Json& board = reply["list"][0]["item_list"] = Json::array();
+        for (int reel = 1; reel <= kReels; ++reel) board.push_back(std::vector<int>(1000, reel));
+        reply["list"][0]["total_win"] = 70;
+    });
+    game.spinToLanding();
+    EXPECT_LT(game.awaitEnd(), 10s);
+    game.advance(4s);
+    EXPECT_EQ(game.coins(), before + 70);
+    EXPECT_EQ(game.shown().column(1), Column(game.theme().row, Symbol{1}));
+}
+
 TEST(Reels, AMisshapenBoardStillLandsAndPays) {
     Table game{themeId::Long};
     const Coins before = game.coins() - game.ctl().totalBet();

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <asio/ip/tcp.hpp>
+#include <fmt/format.h>
 
 #include "server/Wire.h"
 #include "server/net/GameListener.h"
@@ -70,6 +71,39 @@ TEST(Wire, TheListenerAnswersLinesAndClosesOnAnOverlongOneOrARelogin) {
     EXPECT_THAT(ask(guest, R"(["facebook_connect", {"facebook_id": "1"}])"), testing::HasSubstr("need_relogin"));
     EXPECT_EQ(guest.get(), EOF);
     EXPECT_EQ(guest.error(), asio::error::eof);
+
+    listener.stop();
+    serving.join();
+}
+
+TEST(Wire, TheListenerDropsConnectionsThatDoNotLogInOrFallSilent) {
+    using namespace std::chrono_literals;
+    Core core;
+    GameListener listener{core, 0, {.loginDeadline = 300ms, .idleTimeout = 3s}};
+    std::thread serving{[&listener] { listener.run(); }};
+
+    // More than it has places for.
+    std::vector<tcp::iostream> idle;
+    for (int i = 0; i < 70; ++i) idle.push_back(connectTo(listener.port()));
+    idle.front() << "junk\n" << std::flush;  // Talking is no login.
+    for (tcp::iostream& stream : idle) {
+        EXPECT_EQ(stream.get(), EOF);
+        EXPECT_EQ(stream.error(), asio::error::eof);
+    }
+
+    auto player = connectTo(listener.port());
+    const auto answers = [&player](const std::string& command, const std::string& data) {
+        player << fmt::format(R"(["{}", {}])", command, data) << '\n' << std::flush;
+        for (std::string line; std::getline(player, line);) {
+            if (line.starts_with(fmt::format(R"(["{}")", command))) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(answers("login", R"({"duid": "device"})"));
+    std::this_thread::sleep_for(1s);  // Past the login deadline.
+    EXPECT_TRUE(answers("enter_lobby", "{}"));
+    while (player.get() != EOF) continue;  // Pushes, until it falls silent too long.
+    EXPECT_EQ(player.error(), asio::error::eof);
 
     listener.stop();
     serving.join();

@@ -8,12 +8,16 @@
 
 namespace valtoria {
 
-LiveGame::LiveGame(const std::filesystem::path& dataFolder, int gamePort, int httpPort)
+LiveGame::LiveGame(const std::filesystem::path& dataFolder, int gamePort, int httpPort,
+                   const native::TransferLimits& transfers)
     : config_{.cachedir = "cache",
               .target = native::Target::android,
               .gamePort = static_cast<std::uint16_t>(gamePort),
               .resourceServer = fmt::format("http://127.0.0.1:{}/slots_game_0001/Resources/", httpPort)},
-      desktop_({.dataFolder = dataFolder, .target = config_.target, .resourceServer = config_.resourceServer},
+      desktop_({.dataFolder = dataFolder,
+                .target = config_.target,
+                .resourceServer = config_.resourceServer,
+                .transfers = transfers},
                machine_.log),
       app_(machine_.outside(), desktop_.platform(), config_) {
     app_.start(installation::folder());

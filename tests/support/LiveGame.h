@@ -16,7 +16,8 @@ namespace valtoria {
 class LiveGame : public Screen {
 public:
     /// The game has started; no frame has run yet.
-    LiveGame(const std::filesystem::path& dataFolder, int gamePort, int httpPort);
+    LiveGame(const std::filesystem::path& dataFolder, int gamePort, int httpPort,
+             const native::TransferLimits& transfers = {});
 
     void frame();
     /// Throws a Failure when `limit` passes first.

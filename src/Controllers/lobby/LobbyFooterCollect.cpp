@@ -47,7 +47,7 @@ void LobbyFooterControl::collectBonus() {
 
 void LobbyFooterControl::collectRegularBonus() {
     const Coins early = earlierEarlyBirdBonus_.value_or(getCurrentEarlyBirdBonus());
-    const Coins credit = specialBonus.value_or(0) + early;
+    const Coins credit = sumOf(specialBonus.value_or(0), early);
     kovi::qelt().send(COLLECT_SPECIAL_BONUS, {{"special_early_bird_bonus", early}});
     stopTickers();
     earlyBird_.reset();

@@ -149,11 +149,11 @@ void LobbyFooterControl::refreshEarlyBirdBonus(Seconds interval) {
     }
     const auto shown = std::exchange(earlierEarlyBirdBonus_, value);
     if (!shown) {
-        ui->setCoins(specialBonus.value_or(0) + value, kOnesSpin);
+        ui->setCoins(sumOf(specialBonus.value_or(0), value), kOnesSpin);
     } else if (*shown - value == kEarlyBirdStep) {
         ui->rollCoins(interval);
     } else if (*shown != value) {
-        ui->setCoins(specialBonus.value_or(0) + value);
+        ui->setCoins(sumOf(specialBonus.value_or(0), value));
     }
 }
 

@@ -106,7 +106,7 @@ void ThemeControl::setWinCoins(SpinResult& result) {
         const Coins win = winRet_->coins;
         footer->setWinCoins(win, freewin.value_or(0));
         if (freewin) {
-            *freewin += win;
+            *freewin = sumOf(*freewin, win);
         } else {
             User::getInstance().addCoins(win);
         }
@@ -255,7 +255,7 @@ Handle<BonusBaseControl> ThemeControl::startBonusGame(BonusGameRecord record, st
 void ThemeControl::finishBonusGame(Coins win) {
     if (freewin) {
         footer->setWinCoins(win, *freewin);
-        *freewin += win;
+        *freewin = sumOf(*freewin, win);
     }
     handleResult();
 }

@@ -90,14 +90,14 @@ BonusValue BonusScene::takeValue() {
 
 void BonusScene::onAnimationFinished() {
     const BonusValue value = takeValue();
-    win += value.coins();
+    win = sumOf(win, value.coins());
     if (value.word() == BonusValue::kEnd) {
         times = 0;
     } else if (value.word() == BonusValue::kTwoPicks) {
         times += 2;
     } else if (value.word() == BonusValue::kAll) {
         times = 0;
-        for (const BonusValue& rest : data().items) win += rest.coins();
+        for (const BonusValue& rest : data().items) win = sumOf(win, rest.coins());
     }
     settle(value);
 }

@@ -1,27 +1,39 @@
 #include <thread>
 
+#include "engine/files/FileError.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/JpegFiles.h"
 #include "tests/support/Pixels.h"
 
 namespace engine {
 namespace {
 
 using namespace std::string_view_literals;
+using valtoria::disguisedHugeJpeg;
+using valtoria::greyJpeg;
 
 struct Textures : testing::Test, Stage {
     TextureCache& cache = director.textures();
 };
 
-TEST_F(Textures, TheHeaderGivesTheSizeInPoints) {
-    write("dense.png",
-          "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x64\0\0\0\x28\x08\x06\0\0\0sum."
-          "\0\0\0\x09pHYs\0\0\x16\x25\0\0\x16\x25\x01sum.\0\0\0\0IDAT"sv);
-    write("dense.jpg", "\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\x01\0\x90\0\x90\0\0\xff\xc0\0\x11\x08\0\x28\0\x64"sv);
-    EXPECT_EQ(cache.picture("dense.png").size, (Size{50, 20}));
-    EXPECT_EQ(cache.picture("dense.jpg").size, (Size{50, 20}));
-    EXPECT_THAT(director.missing(), testing::IsEmpty());
+constexpr std::size_t kAfterPngHeader = 33;
+
+/// A PNG chunk from its type and data, with their length and checksum.
+std::string pngChunk(std::string_view typeAndData) {
+    std::uint32_t crc = 0xffffffff;
+    for (const char byte : typeAndData) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    crc = ~crc;
+    std::string chunk;
+    for (const auto number : {static_cast<std::uint32_t>(typeAndData.size() - 4), crc}) {
+        for (const int shift : {24, 16, 8, 0}) chunk += static_cast<char>(number >> shift);
+        if (chunk.size() == 4) chunk += typeAndData;
+    }
+    return chunk;
 }
 
 /// A picture at twice the density of the design space, its columns alternately red and black.
@@ -33,17 +45,26 @@ void writeFinePicture(Stage& stage, const std::string& name, PixelSize size) {
     writePng(image, stage.folder / name);
     std::string file = *stage.director.files().read(name);
     // 5669 pixels a metre, twice the 72 an inch of a point, in a chunk after the header.
-    std::string chunk{"pHYs\0\0\x16\x25\0\0\x16\x25\x01", 13};
-    std::uint32_t crc = 0xffffffff;
-    for (const char byte : chunk) {
-        crc ^= static_cast<std::uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
-    }
-    crc = ~crc;
-    for (const int shift : {24, 16, 8, 0}) chunk += static_cast<char>(crc >> shift);
-    constexpr std::size_t kAfterHeader = 33;
-    file.insert(kAfterHeader, std::string{"\0\0\0\x09", 4} + chunk);
+    file.insert(kAfterPngHeader, pngChunk(std::string{"pHYs\0\0\x16\x25\0\0\x16\x25\x01", 13}));
     stage.write(name, file);
+}
+
+TEST_F(Textures, TheHeaderGivesTheSizeInPoints) {
+    writeFinePicture(*this, "dense.png", {100, 40});
+    write("dense.jpg", greyJpeg(100, 40));
+    EXPECT_EQ(cache.picture("dense.png").size, (Size{50, 20}));
+    EXPECT_EQ(cache.picture("dense.jpg").size, (Size{50, 20}));
+    const Image grey = decodeImage(folder / "dense.jpg");
+    EXPECT_EQ(grey.size, (PixelSize{100, 40}));
+    EXPECT_EQ(grey.at(99, 39), (Color{128, 128, 128}));
+    EXPECT_THAT(director.missing(), testing::IsEmpty());
+}
+
+TEST_F(Textures, APictureIsMeasuredAsItsDecoderReadsItWhateverItsNameSays) {
+    write("huge.png", disguisedHugeJpeg());
+    const std::string path = folder / "huge.png";
+    EXPECT_THAT([&] { readImageHeader(path); }, testing::ThrowsMessage<FileError>(testing::HasSubstr("too large")));
+    EXPECT_THAT([&] { decodeImage(path); }, testing::ThrowsMessage<FileError>(testing::HasSubstr("too large")));
 }
 
 TEST_F(Textures, APictureTwiceAsFineAsTheOutputIsKeptAtHalfSizeUntilTheOutputGrows) {
@@ -115,7 +136,8 @@ TEST_F(Textures, BadPicturesAndSheetsAreReportedAndShowNothing) {
     writePicture("whole.png", {64, 64});
     const std::string whole = *director.files().read("whole.png");
     write("cut.png", whole.substr(0, whole.find("IDAT") + 8));
-    write("huge.png", std::string{whole}.replace(16, 1, "\x7f"));
+    write("huge.png", whole.substr(0, 8) + pngChunk(std::string{"IHDR\0\x01\0\0", 8} + whole.substr(20, 9)) +
+                          whole.substr(kAfterPngHeader));
     write("text.png", "no picture");
     write("whole.plist",
           plist("<key>frames</key><dict><key>a</key><dict><key>x</key><integer>65</integer></dict></dict>"));
@@ -126,6 +148,25 @@ TEST_F(Textures, BadPicturesAndSheetsAreReportedAndShowNothing) {
     EXPECT_THAT(director.missing(),
                 testing::UnorderedElementsAre("whole.plist", "cut.png", "huge.png", "text.png", "absent.png", "#a"));
     EXPECT_THAT(log.entries, testing::Contains(testing::HasSubstr("too large")));
+}
+
+TEST_F(Textures, ADownloadedPictureOfNoUseIsRemovedSoThatItIsFetchedAgain) {
+    std::filesystem::create_directory(folder / "cache");
+    director.files().addSearchPath((folder / "cache").string(), true);
+    director.files().setDownloadFolder((folder / "cache").string());
+    writePicture("whole.png", {64, 64});
+    const std::string whole = *director.files().read("whole.png");
+    const std::string cut = whole.substr(0, whole.size() - 30);
+    for (const char* name : {"cut.png", "cache/cut.png"}) write(name, cut);
+    write("cache/huge.png", disguisedHugeJpeg());
+    write("huge.png", "installed");
+
+    for (const char* name : {"cut.png", "huge.png"}) add<Sprite>(name);
+    colorAt({5, 5});  // Decodes what is drawn.
+    EXPECT_FALSE(std::filesystem::exists(folder / "cache/cut.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "cache/huge.png"));
+    EXPECT_EQ(*director.files().read("cut.png"), cut) << "an installed file stays";
+    EXPECT_EQ(*director.files().read("huge.png"), "installed");
 }
 
 TEST_F(Textures, OnlyUnusedOnesAreReleasedAndAReplacedFileIsLoadedAnew) {
