@@ -79,8 +79,14 @@ void Theme::initPics() {
     for (int number = 0; number < count; ++number) keys.emplace_back(number);
     keys.insert(keys.end(), info().specialKeys.begin(), info().specialKeys.end());
     for (const Symbol key : keys) {
-        pics[key] = key == kDiamond ? fmt::format("common/5X{}_d.png", row) : getPic("i_" + key.text() + ".png");
+        if (key != kDiamond) {
+            pics[key] = getPic("i_" + key.text() + ".png");
+        } else if (row == 3 || row == 4) {
+            pics[key] = fmt::format("common/5X{}_d.png", row);
+        }
     }
+    // A key without a picture is no filler.
+    std::erase_if(keys, [this](Symbol key) { return !pics.contains(key); });
 }
 
 void Theme::setControl(ThemeControl& control) {

@@ -108,8 +108,9 @@ public:
 
     // Cells
 
-    /// The next stretch of a reel's strip, bottom first.
-    virtual Column getFrames(int reel);
+    /// The next stretch of a reel's strip, bottom first: `picks` keys, or a number of the theme's choosing. A
+    /// shaped strip may add to them what keeps its groups whole.
+    virtual Column getFrames(int reel, std::optional<int> picks = std::nullopt);
     /// A random ordinary symbol that may stand anywhere.
     virtual Symbol getNormalKey();
     /// A column to land on when the server gave none: one key a row, none of them special or oversize.
