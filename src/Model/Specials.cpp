@@ -46,6 +46,7 @@ Scan scanBoard(const Board& board, int rows, std::span<const PayLine> playedLine
                 record(found.s[reel], row, rules.allScatterRows);
                 ++scan.scatterCells;
             } else if (key == kBonus) {
+                if (!rules.hasBonus) continue;
                 if (!rules.allBonusRows && std::ranges::none_of(playedLines, crossesCell)) continue;
                 record(found.b[reel], row, rules.allBonusRows);
             } else if (key == kDiamond) {
