@@ -27,9 +27,9 @@ Node addPage(const Machine& machine, const Node& pages, int tag, const std::stri
     return page;
 }
 
-void addNumberPlace(const Machine& machine, const Node& page, double width) {
+void addNumberPlace(const Machine& machine, const Node& page, double width, Point numberAt) {
     page.sprite("", brush::well({width, 60}, machine.art().palette.main), kNumberAt);
-    page.group("numberParent", kNumberAt);
+    page.group("numberParent", kNumberAt - numberAt);
 }
 
 Picture paintBar(const Machine& machine, const Board& board) {
@@ -54,7 +54,7 @@ Pages dialog(const Machine& machine, const Dialog& look) {
     start.sprite("", brush::text(look.rules, rules), {kNumberAt.x, counts ? 66 : 20});
     if (counts) {
         start.sprite("", brush::text(look.countCaption, style::gold(18)), kNumberAt + Point{0, 42});
-        addNumberPlace(machine, start, 130);
+        addNumberPlace(machine, start, 130, look.numberAt);
     }
 
     const Node result = addPage(machine, pages, 2, "Congratulations!", "COLLECT", look.opened);
@@ -62,7 +62,7 @@ Pages dialog(const Machine& machine, const Dialog& look) {
         .sprite("", brush::text("YOU WON", style::headline(46, machine.art().palette.accent.darker(0.3))),
                 {kNumberAt.x, 52})
         .play(motion::slamIn(), look.opened / 5, look.opened / 2);
-    addNumberPlace(machine, result, kTextWidth);
+    addNumberPlace(machine, result, kTextWidth, look.numberAt);
     result.explosion(brush::coin(34), kNumberAt, 260, look.opened * 2 / 5, look.opened, 18);
     return {start, result};
 }

@@ -15,6 +15,8 @@ struct Dialog {
     int opened = 100;
     int closeFrom = 0;
     int closeTo = 0;
+    /// Where the game puts the number within "numberParent": the node stands that much before the well.
+    Point numberAt{};
 };
 
 struct Pages {
@@ -22,7 +24,7 @@ struct Pages {
     Node result;
 };
 
-/// Where a page's number belongs: its empty child "numberParent" stands there.
+/// Where a page's number belongs: its empty child "numberParent" stands there, less the dialog's `numberAt`.
 inline constexpr Point kNumberAt{70, -26};
 
 /// "dialog.csb": "tuo" holds the pages, tagged 1 and 2, each with "button" and "numberParent".
