@@ -341,12 +341,15 @@ public:
     /// How long a meter that has won stays full.
     Seconds colJackpotDelay = 2s;
 
+    /// Whether an effect has been started in this spin.
+    bool hasPlayed(std::string_view key) const { return musics_.contains(key); }
+
 protected:
     virtual void initLayout();
     /// Makes the specials record of any board; `genSpecials` adds what belongs to a result.
     Scan scan(const Board& shown, int longestWin) const;
-    /// Whether an effect has been started in this spin.
-    bool hasPlayed(std::string_view key) const { return musics_.contains(key); }
+    /// Stops every effect, and forgets those started in this spin.
+    void stopAllEffects();
 
 private:
     struct Handler {
