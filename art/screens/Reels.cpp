@@ -42,12 +42,17 @@ Frames lineFrames(int rows, int count) {
     return frames;
 }
 
-/// The game writes the number at (175, 16). At rest it waits behind the footer, up to y 69.
-/// It rests on the footer's crest, between the footer's headings and the foot of the reels, so it is slim.
+/// The game centres it 87 above the screen's foot, over the reels' bottom edge, and writes the number at (175, 16).
+/// So that it covers little of the bottom row, the plate is slim and lies in the lower part of a clear picture: it
+/// rests on the footer's crest. Between runs the game lowers it behind the footer.
 Picture freeSpinCounter() {
-    Picture plate = brush::plate({212, 22}, kPurple).framed({212, 24});
-    plate.draw(brush::text("FREE SPINS", style::gold(15)), {76, 12.5});
-    return plate.draw(brush::well({58, 18}), {175, 12});
+    constexpr Size kPicture{212, 44};
+    constexpr double kNumberFromFoot = 16;
+    const Point middle{kPicture.width / 2, kNumberFromFoot};
+    Picture plate = brush::plate({212, 19}, kPurple).framed({212, 21});
+    plate.draw(brush::text("FREE SPINS", style::gold(14)), {76, 10.5});
+    plate.draw(brush::well({58, 16}), {175, 10.5});
+    return Picture(kPicture).draw(plate, middle);
 }
 
 /// The game places it 87 points below the foot of a reel, and it stays on its last frame.

@@ -64,7 +64,8 @@ void paintPickBonus(const Machine& machine) {
                            .countCaption = "",
                            .opened = 110,
                            .closeFrom = 120,
-                           .closeTo = 130});
+                           .closeTo = 130,
+                           .numberAt = {300, 33}});
     const Node table = pick::scene(machine, {.prompt = "Pick a Fruit"});
     for (int i = 0; i < std::ssize(kFruit); ++i) {
         const std::string name = fmt::format("fruit{}", i + 1);

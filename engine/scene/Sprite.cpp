@@ -54,21 +54,21 @@ void Sprite::drawPart(Canvas& canvas, const Rect& part) const {
 
 namespace {
 
-void loadAhead(const Node& part, const Tracked& owner, std::set<std::string>& asked) {
+void loadAhead(const Node& part, const Tracked& owner, Shown which, std::set<std::string>& asked) {
     const auto* sprite = dynamic_cast<const Sprite*>(&part);
     if (sprite && !sprite->picture().empty() && asked.insert(sprite->picture()).second) {
         director().textures().loadAsync(sprite->picture(), owner);
     }
     for (const auto& child : part.children()) {
-        if (child->isVisible()) loadAhead(*child, owner, asked);
+        if (which == Shown::all || child->isVisible()) loadAhead(*child, owner, which, asked);
     }
 }
 
 }  // namespace
 
-void loadAhead(const Node& root, const Tracked& owner) {
+void loadAhead(const Node& root, const Tracked& owner, Shown which) {
     std::set<std::string> asked;
-    loadAhead(root, owner, asked);
+    loadAhead(root, owner, which, asked);
 }
 
 }  // namespace engine

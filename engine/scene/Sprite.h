@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
 
@@ -31,8 +33,11 @@ private:
     bool flippedY_ = false;
 };
 
+/// Which sprites to load ahead: those shown, or also those that a timeline will show later.
+enum class Shown : std::uint8_t { now, all };
+
 /// Starts decoding, in the background, the pictures of the shown sprites at and under `root`, so that the frame
 /// which first draws them need not decode them all at once.
-void loadAhead(const Node& root, const Tracked& owner);
+void loadAhead(const Node& root, const Tracked& owner, Shown which = Shown::now);
 
 }  // namespace engine

@@ -48,7 +48,7 @@ public:
 private:
     enum class Rule { Counted, UntilEnd, Last };
 
-    /// The client gives this many picks to a game that runs until its "end".
+    /// The client gives this many picks to a game that runs until its "end", or until its last value.
     static constexpr int kPicksUntilEnd = 12;
 
     Json deal(Spin& spin) const {
@@ -88,16 +88,28 @@ private:
 
     Coins prize(Spin& spin) const { return spin.bets(prizes_.draw(spin.random)); }
 
-    /// What the client arrives at when it plays the record.
+    /// The last number found, if the list runs out within the client's picks; nothing otherwise.
+    static Coins lastPrize(const Json& values) {
+        if (std::ssize(values) > kPicksUntilEnd) return 0;
+        Coins last = 0;
+        for (const Json& value : values) {
+            if (value.is_number()) last = value.get<Coins>();
+        }
+        return last;
+    }
+
+    /// What the client arrives at when it plays the record: one value a pick, while picks and items on the screen
+    /// last.
     Coins playBack(const Json& record) const {
         const Json& values = record.at("items");
-        if (rule_ == Rule::Last) return values.empty() ? 0 : coinsOf(values.back());
+        if (rule_ == Rule::Last) return lastPrize(values);
 
         Coins win = record.value("win", Coins{0});
         auto picks = rule_ == Rule::UntilEnd ? kPicksUntilEnd : record.value("count", std::ssize(values));
+        auto itemsLeft = items_;
         bool winsAll = false;
         for (const Json& value : values) {
-            if (!winsAll && (picks-- == 0 || value == kEnd)) break;
+            if (!winsAll && (picks-- <= 0 || itemsLeft-- == 0 || value == kEnd)) break;
             if (value == kTwoPicks) picks += 2;
             winsAll = winsAll || value == kAll;
             win += coinsOf(value);

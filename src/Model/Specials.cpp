@@ -47,6 +47,7 @@ Scan scanBoard(const Board& board, int rows, std::span<const PayLine> playedLine
                 record(found.s[reel], row, rules.allScatterRows);
                 ++scan.scatterCells;
             } else if (key == kBonus) {
+                if (!rules.hasBonus) continue;
                 bool isOnLine = false;
                 for (std::size_t line = 0; line < playedLines.size(); ++line) {
                     if (!crossesCell(playedLines[line])) continue;

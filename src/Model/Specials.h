@@ -37,6 +37,8 @@ struct ScanRules {
     bool chainedScatters = false;
     /// Every bonus symbol, not just a reel's highest that lies on a played line.
     bool allBonusRows = false;
+    /// Whether bonus symbols are recorded at all.
+    bool hasBonus = true;
     SymbolSet wilds{kWild};
     /// Wilds on every reel, not just as far as the longest win reaches.
     bool wildsEverywhere = false;

@@ -60,7 +60,8 @@ SpinResult readSpinResult(const Field& field, std::span<const KeyReader> ownKeys
     result.mega_win = field["mega_win"].isSet();
     result.big_win = field["big_win"].isSet();
     result.fiveofakind = field["5ofakind"].isSet();
-    readAward(field, "theme_jackpot_coins", result.theme_jackpot_coins);
+    // Even a meter win of nothing takes the meter's other keys out of the result.
+    readFeature(field, "theme_jackpot_coins", result.theme_jackpot_coins);
     readAward(field, "jackpot_win", result.jackpot_win);
     readAward(field, "free_spins", result.free_spins);
     readFeature(field, "event_list", result.event_list);

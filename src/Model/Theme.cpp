@@ -23,10 +23,11 @@ constexpr float kReelLift = 15;
 /// Floors and separators begin below the window.
 constexpr float kFloorBottom = -9;
 
-/// The free-spin counter is drawn over the footer (the play scene puts it there), on the footer's crest: higher up it
-/// would cover the bottom row. It waits below the screen.
-constexpr Vec2 kCounterHidden{kDesignCenter.x, -20};
-constexpr Vec2 kCounterShown{kDesignCenter.x, 62};
+/// The free-spin counter shakes with the reels. Between runs it waits behind the footer, which is drawn above the
+/// machine.
+constexpr Vec2 kCounterHidden{kDesignCenter.x, 55};
+constexpr Vec2 kCounterShown{kDesignCenter.x, 87};
+constexpr Vec2 kCounterNumber{175, 16};
 
 }  // namespace
 
@@ -62,8 +63,7 @@ void Theme::initLayout() {
 
     star = add(create<Star>(themeid), {52, kDesignSize.height - 95});
     freeSpinNode = shakyNode->add(create<Sprite>("theme/freespin_back.png"), kCounterHidden, 10);
-    // Digits sit high in their line.
-    freeSpinLabel = freeSpinNode->add(FONTS::create(12), {175, freeSpinNode->size().height / 2 - 1.5f});
+    freeSpinLabel = freeSpinNode->add(FONTS::create(12), kCounterNumber);
     showSaleIcon();
 }
 
@@ -79,8 +79,14 @@ void Theme::initPics() {
     for (int number = 0; number < count; ++number) keys.emplace_back(number);
     keys.insert(keys.end(), info().specialKeys.begin(), info().specialKeys.end());
     for (const Symbol key : keys) {
-        pics[key] = key == kDiamond ? fmt::format("common/5X{}_d.png", row) : getPic("i_" + key.text() + ".png");
+        if (key != kDiamond) {
+            pics[key] = getPic("i_" + key.text() + ".png");
+        } else if (row == 3 || row == 4) {
+            pics[key] = fmt::format("common/5X{}_d.png", row);
+        }
     }
+    // A key without a picture is no filler.
+    std::erase_if(keys, [this](Symbol key) { return !pics.contains(key); });
 }
 
 void Theme::setControl(ThemeControl& control) {

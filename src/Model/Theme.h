@@ -110,8 +110,9 @@ public:
 
     // Cells
 
-    /// The next stretch of a reel's strip, bottom first.
-    virtual Column getFrames(int reel);
+    /// The next stretch of a reel's strip, bottom first: `picks` keys, or a number of the theme's choosing. A
+    /// shaped strip may add to them what keeps its groups whole.
+    virtual Column getFrames(int reel, std::optional<int> picks = std::nullopt);
     /// A random ordinary symbol that may stand anywhere.
     virtual Symbol getNormalKey();
     /// A column to land on when the server gave none: one key a row, none of them special or oversize.
@@ -347,12 +348,15 @@ public:
     /// How long a meter that has won stays full.
     Seconds colJackpotDelay = 2s;
 
+    /// Whether an effect has been started in this spin.
+    bool hasPlayed(std::string_view key) const { return musics_.contains(key); }
+
 protected:
     virtual void initLayout();
     /// Makes the specials record of any board; `genSpecials` adds what belongs to a result.
     Scan scan(const Board& shown, int longestWin) const;
-    /// Whether an effect has been started in this spin.
-    bool hasPlayed(std::string_view key) const { return musics_.contains(key); }
+    /// Stops every effect, and forgets those started in this spin.
+    void stopAllEffects();
 
 private:
     struct Handler {

@@ -33,9 +33,9 @@ std::string Theme::pictureOf(Symbol key, bool isFree) const {
     return {};
 }
 
-Column Theme::getFrames(int) {
+Column Theme::getFrames(int, std::optional<int> picks) {
     Random& random = director().random();
-    Column stretch(random.between(1, kLongestStretch));
+    Column stretch(picks.value_or(random.between(1, kLongestStretch)));
     for (Symbol& key : stretch) key = random.pick(keys);
     return stretch;
 }
@@ -75,7 +75,6 @@ Handle<Node> Theme::getSpecialSprite(Symbol key) {
     if (key != kDiamond) return nullptr;
     auto label = FONTS::create(5);
     label->setPosition({0, -5});
-    label->setFitWidth(cellw - 10);
     showDiamondValue(*label, diamondExp);
     return label;
 }

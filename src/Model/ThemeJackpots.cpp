@@ -67,7 +67,7 @@ void Theme::theme_jackpot_coins(SpinResult& spin) {
     const Coins coins = std::exchange(spin.theme_jackpot_coins, std::nullopt).value_or(0);
     spin.theme_jackpot_symbol_count.reset();
     spin.theme_jackpot_pool.reset();
-    if (collectJackpot) {
+    if (collectJackpot && coins > 0) {
         spin.jackpot_win = spin.jackpot_win.value_or(0) + coins;
         isEnterCollectJcakpot_ = true;
     }

@@ -47,6 +47,11 @@ void Theme::playMusic(std::string_view key, Play how) {
     }
 }
 
+void Theme::stopAllEffects() {
+    director().audio().stopAllEffects();
+    musics_.clear();
+}
+
 void Theme::stopMusic(std::string_view key) {
     if (!kovi::isSoundOn()) return;
     if (key == kMusicKey) {

@@ -53,8 +53,8 @@ public:
         }
     }
 
-    Column getFrames(int reel) override {
-        if (!hasGiants() || (reel > 1 && reel < col)) return ShapedTheme::getFrames(reel);
+    Column getFrames(int reel, std::optional<int> picks = std::nullopt) override {
+        if (!hasGiants() || (reel > 1 && reel < col)) return ShapedTheme::getFrames(reel, picks);
         Column stretch;
         for (int n = 0; n < kGiantsPerOuterStretch; ++n) std::ranges::copy(anyGiant(), std::back_inserter(stretch));
         return stretch;

@@ -100,12 +100,13 @@ public:
 
     void clearNotifyAnimate() override {
         showAllItem();
+        forgetTaps();
         KitTheme::clearNotifyAnimate();
     }
 
     void cleanStatus(bool keepSounds) override {
         showAllItem();
-        KitTheme::cleanStatus(keepSounds);
+        TapScatterTheme::cleanStatus(keepSounds);
     }
 
 protected:

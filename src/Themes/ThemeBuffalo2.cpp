@@ -38,7 +38,7 @@ const ThemeInfo kInfo{
                   {10, {0, 5, 25, 75}},
                   {kScatter, {0, 10, 0, 0}}}},
     .orbitSet = {},
-    .scan = {.chainedScatters = true, .wildsEverywhere = true, .sortsWinLines = false},
+    .scan = {.chainedScatters = true, .hasBonus = false, .wildsEverywhere = true, .sortsWinLines = false},
     .anticipation = Anticipate::reel(3).after(1, 2),
     .isFreeSpinDouble = true,
 };

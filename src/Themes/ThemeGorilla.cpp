@@ -23,7 +23,8 @@ public:
 protected:
     void fill(BonusPanel which, Node& panel, Coins value) override {
         if (which == BonusPanel::start) return;
-        const auto number = panel.child("numberParent")->add(create<NumberFont>(23, value, true, "$"));
+        constexpr Vec2 kNumberAt{300, 33};
+        const auto number = panel.child("numberParent")->add(create<NumberFont>(23, value, true, "$"), kNumberAt);
         number->setScale(0.8f - 0.03f * static_cast<float>(digitsOf(value)));
         fadeInLate(*number, 40_frames);
     }

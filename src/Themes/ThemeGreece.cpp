@@ -77,7 +77,10 @@ const ThemeRules kRules{
 
 class ThemeGreece : public KitTheme {
 public:
-    void ctor() { KitTheme::ctor(kInfo, kRules); }
+    void ctor() {
+        KitTheme::ctor(kInfo, kRules);
+        warmUp({"wild_expanding/zhuanchang.csb", "wild_freespin/wildAnimate.csb"});
+    }
 
     void setControl(ThemeControl& control) override {
         KitTheme::setControl(control);

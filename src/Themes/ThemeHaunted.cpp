@@ -89,6 +89,7 @@ class ThemeHaunted : public StartGameTheme<> {
 public:
     void ctor() {
         KitTheme::ctor(kInfo, kRules);
+        warmUp({"scattergame/gameScene.csb"});
         handleKey(kFreeSpinGame, Stage::beforeFreeSpins, &ThemeHaunted::handleFreeSpinGame);
     }
 

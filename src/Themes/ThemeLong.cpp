@@ -40,7 +40,8 @@ public:
         for (const char* name : {"shizi", "tuo2"}) node->child(name)->setZOrder(2);
         coins =
             addCounter(create<NumberFont>(control.theme().getPic("fonts/ziti31.fnt"), win, true, "$"), {694, 26}, 1.4f);
-        style = {.fullScaleDigit = 3, .fontSize = 1.9f};
+        // Words are drawn at 0.4 of the numbers' size, as revealed and as shown on the items left.
+        style = {.fullScaleDigit = 3, .fontSize = 1.9f, .picScale = 0.4f};
     }
 
 protected:
@@ -50,9 +51,7 @@ protected:
 class BonusAnimationLong : public BonusAnimation {
 public:
     void ctor(BonusScene& screen) {
-        BonusAnimation::ctor(
-            screen,
-            {.layout = "bonusAnimate.csb", .frames = {0, 45}, .offset = {-100, -90}, .z = 3, .wordScale = 0.4f});
+        BonusAnimation::ctor(screen, {.layout = "bonusAnimate.csb", .frames = {0, 45}, .offset = {-100, -90}, .z = 3});
     }
 };
 

@@ -46,10 +46,10 @@ public:
     void ctor() { WildChainTheme::ctor(kInfo, kRules); }
 
     /// Wilds stand so far apart, also from one stretch to the next, that no reel of the first board has two.
-    Column getFrames(int) override {
+    Column getFrames(int, std::optional<int> picks = std::nullopt) override {
         Random& random = director().random();
         const int spacing = row + 2;
-        const int draws = random.between(1, kLongestStretch);
+        const int draws = picks.value_or(random.between(1, kLongestStretch));
         Column stretch;
         for (int draw = 0, nextWild = 0; draw < draws; ++draw) {
             const Symbol key = random.pick(keys);

@@ -109,7 +109,9 @@ public:
     void setItemList(const Board&) override { clearStrips(); }
 
     void runWildAction(Node& parent, int reel, int cellRow) override {
-        if (!checkIsWildBar(board().column(reel), reel)) return ShapedTheme::runWildAction(parent, reel, cellRow);
+        if (!isEnteredFree() || !checkIsWildBar(board().column(reel))) {
+            return ShapedTheme::runWildAction(parent, reel, cellRow);
+        }
         addFrameAnimation(parent, {"#wild_bar_{}.png", 36}, getCellPos(kMiddleRow, reel));
         playMusic("w2", Play::once);
         stopMusic("w1");
@@ -134,8 +136,8 @@ protected:
         return isBar ? kShape.talls.front().pieces : Column{key};
     }
 
-    int pieceInResult(const Column& column, int reel, int cellRow) override {
-        return checkIsWildBar(column, reel) ? cellRow : 0;
+    int pieceInResult(const Column& column, int, int cellRow) override {
+        return isEnteredFree() && checkIsWildBar(column) ? cellRow : 0;
     }
 
     bool leadIn(const Column&, int) override { return false; }
@@ -144,10 +146,7 @@ protected:
     void hideFreeBack() override { dressSeparators(*this, false); }
 
 private:
-    /// Reel 1 never shows a wild of a result.
-    bool checkIsWildBar(const Column& column, int reel) const {
-        return isEnteredFree() && reel > 1 && column == Column(row, kWild);
-    }
+    bool checkIsWildBar(const Column& column) const { return column == Column(row, kWild); }
 
     void handleFreeSpinGame(SpinResult& spin) {
         afterScatterWin([this, value = spin.take(kFreeSpinGame).value_or(StartGameValue{}).value] {

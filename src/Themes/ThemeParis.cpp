@@ -69,6 +69,12 @@ public:
 
     void setItemList(const Board&) override { clearStrips(); }
 
+    /// At every free spin, not only at the first of a run.
+    void enterFreeSpin() override {
+        restyle(true);
+        Metered::enterFreeSpin();
+    }
+
 protected:
     Column nextGroup(int) override {
         Random& random = director().random();
@@ -76,7 +82,6 @@ protected:
         return groupOf(key == kRose && random.between(1, 8) > 1 ? getNormalKey() : key);
     }
 
-    void showFreeBack() override { restyle(true); }
     void hideFreeBack() override { restyle(false); }
 
 private:

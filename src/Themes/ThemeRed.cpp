@@ -43,11 +43,14 @@ class ThemeRed : public KitTheme {
 public:
     void ctor() { KitTheme::ctor(kInfo, kRules); }
 
-protected:
-    void showFreeBack() override {
-        playParticle();
+    /// The separators are dressed at every free spin, the fountains once a run.
+    void enterFreeSpin() override {
         dressSeparators(*this, true);
+        KitTheme::enterFreeSpin();
     }
+
+protected:
+    void showFreeBack() override { playParticle(); }
 
     void hideFreeBack() override { dressSeparators(*this, false); }
 

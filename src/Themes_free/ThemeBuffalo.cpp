@@ -14,8 +14,6 @@ constexpr Symbol kBuffalo{0};
 constexpr Seconds kPauseAfterShow = 3s;
 constexpr int kPlainZ = 1;
 constexpr int kSpinningBuffaloZ = 10;
-/// The horses' pictures are a band along the ground: as high as the screen, they would take tens of megabytes.
-constexpr Vec2 kHorsePosition{kDesignCenter.x, 132};
 
 const FrameSet kHorseFrames{"freespin/horse/{}.png", 36};
 const FrameSet kLightFrames{"freespin/light/{}.png", 36};
@@ -47,7 +45,7 @@ protected:
 
     void showFreeBack() override {
         dressSides(*this, true);
-        addLoop(kHorseFrames, "flyBird", kHorsePosition, 3);
+        addLoop(kHorseFrames, "flyBird", kDesignCenter, 3);
         addLoop(kLightFrames, "freelight", kDesignCenter, 4);
     }
 

@@ -1,6 +1,5 @@
-#include "src/UI/play/Footer.h"
+#include "engine/effects/GridNode.h"
 #include "src/UI/play/FreeSpinDialog.h"
-#include "src/UI/play/SpinLayer.h"
 #include "src/UI/play/SuperBigwinDialog.h"
 #include "tests/support/Table.h"
 
@@ -53,22 +52,22 @@ TEST(FreeSpins, RunByThemselvesAndArePaidAtTheEnd) {
     EXPECT_TRUE(game.canTap("bet"));
 }
 
-TEST(FreeSpins, TheCounterRestsOnTheFooterBelowTheReels) {
+TEST(FreeSpins, TheCounterShakesWithTheReelsAndSlidesUpFromBehindTheFooter) {
     for (const int machine : {themeId::Long, themeId::Oz}) {
         Table game{machine};
+        const Node& counter = *game.theme().freeSpinNode;
+        EXPECT_EQ(counter.parent().get(), game.theme().shakyNode.get());
+        EXPECT_EQ(counter.position(), Vec2(kDesignCenter.x, 55));
+        EXPECT_EQ(game.theme().freeSpinLabel->position(), Vec2(175, 16));
         queueAward(game, 2);
         game.spinToLanding();
         game.until([&] { return game.ctl().freespin == 1; });
         game.advance(1s);
-        const Node& counter = *game.theme().freeSpinNode;
         EXPECT_TRUE(counter.isShown());
-        EXPECT_EQ(counter.parent().get(), game.ctl().footer.get());
-        const float reelsFoot = game.theme().spinLayer->toWorld({0, 0}).y;
-        EXPECT_LE(counter.toWorld({0, counter.size().height}).y, reelsFoot);
-        EXPECT_GT(counter.toWorld({0, 0}).y, 0);
+        EXPECT_EQ(counter.position(), Vec2(kDesignCenter.x, 87));
         game.shot(fmt::format("free-spin-counter-{}", machine));
         game.playToRest();
-        EXPECT_LT(counter.toWorld({0, counter.size().height}).y, 0);
+        EXPECT_EQ(counter.position(), Vec2(kDesignCenter.x, 55));
     }
 }
 

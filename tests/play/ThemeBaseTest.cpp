@@ -1,4 +1,5 @@
 #include "src/UI/bonus/BonusBaseDialog.h"
+#include "src/Common/Fonts.h"
 #include "src/config/LevelCurve.h"
 #include "tests/support/Table.h"
 
@@ -61,6 +62,35 @@ TEST(ThemeCells, ABoardWithoutWinLinesFindsItsBonusGameOnTheRichestLine) {
     const auto two = land(game, game.blankWith({{{2, 2}, kBonus}, {{3, 2}, kBonus}}), Json::object());
     EXPECT_FALSE(two);
     game.playToRest();
+}
+
+TEST(ThemeCells, ADiamondValueTakesOnlyTheScaleOfItsLength) {
+    Table game{themeId::Long};
+    game.queue(game.blankWith({{{2, 2}, kDiamond}}));
+    game.spinToRest();
+    // With one line at level 0 the value is ten line bets.
+    const struct {
+        Coins lineBet;
+        float scale;
+    } cases[] = {{80, 0.4f}, {1'234'567, 0.35f}, {1'234'567'890, 0.3f}};
+    for (const auto& [lineBet, scale] : cases) {
+        game.theme().updateDiamondExp(1, lineBet, 0);
+        const auto label = game.theme().cellAt(2, 2).overlay().as<Label>();
+        ASSERT_TRUE(label);
+        EXPECT_FLOAT_EQ(label->scale().x, scale) << label->string();
+        EXPECT_FLOAT_EQ(label->size().width, FONTS::create(5, label->string())->size().width)
+            << label->string() << " is drawn at its scale alone";
+        game.shot(fmt::format("diamond-{}", label->string().size()));
+    }
+}
+
+TEST(ThemeCells, AStretchOfTheStripHasTheLengthAskedFor) {
+    Table game{themeId::Long};
+    for (const int picks : {1, 4, 13}) EXPECT_EQ(std::ssize(game.theme().getFrames(2, picks)), picks);
+    for (int draw = 0; draw < 50; ++draw) {
+        const auto stretch = std::ssize(game.theme().getFrames(2));
+        EXPECT_TRUE(stretch >= 1 && stretch <= 10) << stretch;
+    }
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ TEST(Aliens, ACoinPrizeIsCreditedWhenItIsRevealed) {
     game.advance(1s);
     EXPECT_EQ(game.coins(), before + 200);
 
+    EXPECT_TRUE(game.theme().hasPlayed("n4"));
     game.tap("scatter3");
+    EXPECT_FALSE(game.theme().hasPlayed("n4")) << "a tap forgets the sounds of the spin";
     game.tap("scatter5");
     EXPECT_NEAR(game.until([&] { return game.coins() == before + 500; }).count(), 1.75, 0.1);
     game.shot("aliens-prize");

@@ -3,6 +3,17 @@
 namespace valtoria {
 namespace {
 
+TEST(Buffalo2, KeepsBonusSymbolsOutOfTheSpecials) {
+    for (const auto& [machine, recorded] : {std::pair{themeId::Buffalo2, false}, {themeId::Long, true}}) {
+        Table game{machine};
+        Board board = game.blank();
+        for (int reel = 1; reel <= 3; ++reel) board = withColumn(board, reel, Column(4, kBonus));
+        game.queue(board);
+        game.spinToLanding();
+        EXPECT_EQ(!game.ctl().specials.b.empty(), recorded) << machine;
+    }
+}
+
 TEST(Buffalo2, HoldsGrowOverTwoRespinsAndTheLastBoardIsPaid) {
     Table game{themeId::Buffalo2};
     const Coins staked = game.coins() - game.ctl().totalBet();

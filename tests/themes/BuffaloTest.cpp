@@ -57,6 +57,7 @@ TEST(Buffalo, TheReducedEditionDressesItsFreeSpinsAndKeepsItsLongPause) {
     game.advance(0.5s);
     game.shot("buffalo-reduced");
     EXPECT_TRUE(game.shows("flyBird") && game.shows("freelight") && game.showsPicture("back_left_f.png"));
+    EXPECT_EQ(game.get("flyBird").position(), kDesignCenter);
     EXPECT_EQ(game.theme().cellAt(1, 2).zOrder(), 18);
     EXPECT_EQ(game.theme().cellAt(1, 3).zOrder(), 1);
 

@@ -44,6 +44,25 @@ TEST(Gorilla, ThePicksAreCounted) {
     pickItems(game, {"fruit2", "fruit5", "fruit12", "fruit7"});
     game.shot("gorilla-picks");
     EXPECT_EQ(reportedWin(game), 17900);
+    game.await<BonusBaseDialog>();
+    game.advance(2s);
+    const Node& holder = game.get("numberParent");
+    ASSERT_EQ(holder.children().size(), 1U);
+    EXPECT_EQ(holder.children().front()->position(), Vec2(300, 33));
+    game.shot("gorilla-result");
+    game.playToRest();
+}
+
+TEST(Gorilla, MorePicksThanFruitEndWithTheLastFruitOnBothSides) {
+    Table game{themeId::Gorilla};
+    winPickGame(game, {{"count", 14}, {"items", Json(14, 100)}});
+    openPickScreen(game);
+    game.until([&] {
+        game.robot.tapSomething();
+        game.advance(1.5s);
+        return game.server.count("collect_bonus_game_coins") > 0;
+    });
+    EXPECT_EQ(reportedWin(game), 1200);
     game.playToRest();
 }
 

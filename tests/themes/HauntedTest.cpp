@@ -1,7 +1,10 @@
+#include <thread>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "src/UI/play/FreeSpinDialog.h"
 #include "src/UI/play/PlayScene.h"
 #include "tests/support/Table.h"
@@ -68,6 +71,46 @@ TEST(Haunted, ItsSheetFramesAreThereBeforeTheirPicturesHaveDecoded) {
         EXPECT_TRUE(director().textures().picture(frame).texture) << frame;
     }
     EXPECT_TRUE(game.takeMissing().empty());
+}
+
+TEST(WarmUp, TheLayoutsOfALaterShowAreDecodedOutOfSightAsTheMachineOpens) {
+    for (const int machine : {themeId::Haunted, themeId::Greece}) {
+        Preloading renderer;
+        GameOptions options = Table::defaults();
+        options.renderer = &renderer;
+        Table game{machine, options};
+        game.back();
+        game.advance(0.5s);
+        create<PlayScene>(machine)->run();
+        game.advance(0.1s);
+        Handle<Node> holder;
+        for (const auto& part : game.theme().children()) {
+            if (part->name() == "warmUp") holder = part;
+        }
+        ASSERT_TRUE(holder) << machine;
+        EXPECT_GT(holder->toWorld({}).x, kDesignSize.width) << "out of sight";
+        std::vector<std::string> pictures;
+        const std::function<void(const Node&)> collect = [&](const Node& part) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&part); sprite && !sprite->picture().empty()) {
+                pictures.push_back(sprite->picture());
+            }
+            for (const auto& child : part.children()) collect(*child);
+        };
+        collect(*holder);
+        EXPECT_FALSE(pictures.empty());
+        const auto isDecoded = [](const std::string& picture) {
+            const auto texture = director().textures().picture(picture).texture;
+            return texture && !texture->awaitsDecoding();
+        };
+        // The decoders run on the real clock; the game's second passes in fewer frames than these.
+        for (int frame = 0; frame < 50 && !std::ranges::all_of(pictures, isDecoded); ++frame) {
+            std::this_thread::sleep_for(20ms);
+            game.frame();
+        }
+        for (const std::string& picture : pictures) EXPECT_TRUE(isDecoded(picture)) << picture;
+        game.advance(1s);
+        EXPECT_FALSE(holder) << "gone after a second";
+    }
 }
 
 TEST(Haunted, AGameWithoutItemsIsSkipped) {

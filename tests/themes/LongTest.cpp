@@ -7,9 +7,10 @@ namespace valtoria {
 namespace {
 
 /// Plays a spin that wins this pick game, up to its pick screen.
-void reachPicks(Table& game, const Json& items) {
-    game.queue(game.blankWith({{{1, 1}, kBonus}, {{2, 1}, kBonus}, {{3, 1}, kBonus}}),
-               {{"bonus_game", {{"count", 12}, {"items", items}}}});
+void reachPicks(Table& game, const Json& items, const Json& left = nullptr) {
+    Json record{{"count", 12}, {"items", items}};
+    if (!left.is_null()) record["left_items"] = left;
+    game.queue(game.blankWith({{{1, 1}, kBonus}, {{2, 1}, kBonus}, {{3, 1}, kBonus}}), {{"bonus_game", record}});
     game.spinToLanding();
     game.await<BonusBaseDialog>();
     game.advance(1.5s);
@@ -63,6 +64,25 @@ TEST(Long, AllWinsTheRestOfTheList) {
     game.shot("long-picks-result");
     EXPECT_FALSE(game.shows<BonusScene>());
     EXPECT_TRUE(game.showsText("$800"));
+    game.playToRest();
+}
+
+TEST(Long, WordsAreDrawnAtTwoFifthsOfTheNumbersSizeOnTheItemsLeftToo) {
+    Table game{themeId::Long};
+    reachPicks(game, {100, "end"}, {"2 picks", 300, "all", "end"});
+    pick(game, "001");
+    pick(game, "002");
+    game.advance(0.2s);
+    game.shot("long-words");
+    int words = 0;
+    for (const auto& sprite : game.all<Sprite>()) {
+        const std::string& picture = sprite->picture();
+        const auto isWord = [&](const char* word) { return picture.ends_with(fmt::format("bonusgame/{}.png", word)); };
+        if (!isWord("end") && !isWord("2picks") && !isWord("all")) continue;
+        ++words;
+        EXPECT_NEAR(sprite->scale().x, 0.4 * 1.9, 0.01) << picture;
+    }
+    EXPECT_EQ(words, 4) << "the one revealed, and three of the items left";
     game.playToRest();
 }
 

@@ -58,6 +58,17 @@ TEST(Kitty, AMeterLeftWithoutItsStateStillShowsThePoolItIsTold) {
     EXPECT_EQ(game.text("collectValue"), "4,000");
 }
 
+TEST(Kitty, AMeterWinOfNothingTakesTheResultsCountAndPoolWithIt) {
+    Table game{themeId::Kitty};
+    const int count = game.theme().meter->count;
+    game.queue(game.blank(),
+               {{"theme_jackpot_coins", 0}, {"theme_jackpot_symbol_count", count + 5}, {"theme_jackpot_pool", 123456}});
+    game.spinToRest();
+    game.advance(2s);
+    EXPECT_EQ(game.theme().meter->count, count);
+    EXPECT_NE(game.text("collectValue"), "123,456");
+}
+
 TEST(Kitty, ThreeGemsCountUpTheFreeSpins) {
     for (const auto& [gems, spins] : {std::pair{Json{5, 5, 5}, 32}, {Json{1, 2, 5}, 15}}) {
         Table game{themeId::Kitty};

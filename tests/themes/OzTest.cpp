@@ -19,6 +19,7 @@ TEST(Oz, TheLastPrizeFoundIsTheWin) {
             return game.server.count("collect_bonus_game_coins") > 0;
         });
         EXPECT_EQ(reportedWin(game), win) << items;
+        game.playToRest();  // the ledger agrees
     }
 }
 

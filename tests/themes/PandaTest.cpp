@@ -50,5 +50,19 @@ TEST(Panda, AFullReelOfWildsIsOneBarOnlyInFreeSpins) {
     game.playToRest();
 }
 
+TEST(Panda, InFreeSpinsAWinningReelOfWildsPlaysTheBarOnReelOneToo) {
+    Table game{themeId::Panda};
+    winFreeSpins(game, 4);
+    Board board = game.blank();
+    for (int reel = 1; reel <= 3; ++reel) {
+        for (int row = 1; row <= 3; ++row) board.set(reel, row, reel == 1 ? kWild : Symbol{9});
+    }
+    game.queue(board);
+    game.await<FreeSpinDialog>({}, 3.2s);
+    game.awaitLanding();
+    game.until([&] { return game.audio.heard("theme21/audio/w2"); }, 10s);
+    game.playToRest();
+}
+
 }  // namespace
 }  // namespace valtoria

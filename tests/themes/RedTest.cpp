@@ -1,3 +1,4 @@
+#include "src/UI/play/SpinLayer.h"
 #include "tests/themes/Strip.h"
 
 namespace valtoria {
@@ -32,6 +33,24 @@ TEST(Red, ScattersAnticipateReelFourAndFountainsPlayThroughFreeSpins) {
     game.advance(1.5s);
     EXPECT_FALSE(game.shows("fountain") || game.showsPicture("sep_f.png"));
     EXPECT_EQ(game.shown(), trigger);
+}
+
+TEST(Red, EveryFreeSpinDressesTheSeparatorsAgainAndTheFountainsComeOnce) {
+    for (const int machine : {themeId::Red, themeId::Paris}) {
+        Table game{machine};
+        game.queue(game.blankWith({{{2, 2}, kScatter}, {{3, 1}, kScatter}, {{4, 3}, kScatter}}), {{"free_spins", 2}});
+        game.queue(game.blank());
+        game.queue(game.blank());
+        game.spinToLanding();
+        Theme& theme = game.theme();
+        game.until([&] { return game.ctl().freespin == 1 && theme.reel(kReels).isSpinning(); });
+        game.awaitLanding();
+        for (const auto& [reel, separator] : theme.spinLayer->sepLines) separator->setPicture(theme.getPic("sep.png"));
+        game.until([&] { return game.ctl().freespin == 0 && theme.reel(kReels).isSpinning(); });
+        EXPECT_TRUE(game.showsPicture("sep_f.png")) << machine;
+        EXPECT_EQ(game.all("fountain").size(), machine == themeId::Red ? 3U : 0U);
+        game.playToRest();
+    }
 }
 
 }  // namespace

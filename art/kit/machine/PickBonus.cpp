@@ -29,9 +29,9 @@ Node addPage(const Machine& machine, const Node& pages, int tag, const std::stri
     return page;
 }
 
-void addNumberPlace(const Machine& machine, const Node& page, double width, Point origin) {
+void addNumberPlace(const Machine& machine, const Node& page, double width, Point origin, Point numberAt) {
     page.sprite("", brush::well({width, 60}, machine.art().palette.main), kNumberAt - origin);
-    page.group("numberParent", kNumberAt - origin);
+    page.group("numberParent", kNumberAt - origin - numberAt);
 }
 
 Picture paintBar(const Machine& machine, const Board& board) {
@@ -57,7 +57,7 @@ Pages dialog(const Machine& machine, const Dialog& look) {
     start.sprite("", brush::text(look.rules, rules), Point{kNumberAt.x, counts ? 66.0 : 20.0} - origin);
     if (counts) {
         start.sprite("", brush::text(look.countCaption, style::gold(18)), kNumberAt + Point{0, 42} - origin);
-        addNumberPlace(machine, start, 130, origin);
+        addNumberPlace(machine, start, 130, origin, look.numberAt);
     }
 
     const Node result = addPage(machine, pages, 2, "Congratulations!", "COLLECT", look.opened, origin);
@@ -65,7 +65,7 @@ Pages dialog(const Machine& machine, const Dialog& look) {
         .sprite("", brush::text("YOU WON", style::headline(46, machine.art().palette.accent.darker(0.3))),
                 Point{kNumberAt.x, 52} - origin)
         .play(motion::slamIn(), look.opened / 5, look.opened / 2);
-    addNumberPlace(machine, result, kTextWidth, origin);
+    addNumberPlace(machine, result, kTextWidth, origin, look.numberAt);
     result.explosion(brush::coin(34), kNumberAt - origin, 260, look.opened * 2 / 5, look.opened, 18);
     return {start, result};
 }

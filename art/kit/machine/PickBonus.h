@@ -18,6 +18,8 @@ struct Dialog {
     /// Where each page's own origin lies on its panel: at `kNumberAt` for a game that puts its number on the page
     /// itself rather than under "numberParent".
     Point pageOrigin{};
+    /// Where the game puts the number within "numberParent": the node stands that much before the well.
+    Point numberAt{};
 };
 
 struct Pages {
@@ -25,7 +27,7 @@ struct Pages {
     Node result;
 };
 
-/// Where a page's number belongs: its empty child "numberParent" stands there.
+/// Where a page's number belongs: its empty child "numberParent" stands there, less the dialog's `numberAt`.
 inline constexpr Point kNumberAt{70, -26};
 
 /// "dialog.csb": "tuo" holds the pages, tagged 1 and 2, each with "button" and "numberParent".

@@ -1,6 +1,8 @@
 #include "src/Themes/kit/KitTheme.h"
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "src/UI/common/CCSNode.h"
 #include "src/UI/play/SpinLayer.h"
 
 namespace valtoria {
@@ -88,6 +90,24 @@ std::optional<Theme::ItemAnimation> KitTheme::getItemAnimate(Symbol key, int ree
 
 void KitTheme::clearNotifyAnimate() {
     if (rules().stopClearsAnimations) clearAnimate();
+}
+
+void KitTheme::warmUp(std::initializer_list<std::string_view> layouts) {
+    constexpr int kFarColumn = 20;
+    constexpr int kMiddleRow = 2;
+    constexpr Seconds kKept = 1s;
+    const auto holder = add(create<Node>(), getCellPos(kMiddleRow, kFarColumn));
+    holder->setName("warmUp");
+    // Not drawn either: a drawn picture that is not decoded yet is decoded in that frame.
+    holder->setVisible(false);
+    // One a frame, after the frame that builds the machine, which has enough to do.
+    int frame = 0;
+    for (const std::string_view layout : layouts) {
+        holder->after(frames(++frame), [&holder = *holder, file = getPic(layout)] {
+            loadAhead(*holder.add(playLayout(file, {}, {0, 1})), holder, Shown::all);
+        });
+    }
+    holder->after(kKept, [&holder = *holder] { holder.removeFromParent(); });
 }
 
 void KitTheme::enterFreeSpin() {

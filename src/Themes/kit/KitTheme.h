@@ -84,6 +84,11 @@ protected:
     }
     bool isEnteredFree() const { return isEnteredFree_; }
 
+    /// Builds these layouts of the machine's folder once, undrawn and far to the right of the reels, one a frame from
+    /// the next frame on, plays their first frames and drops them a second after this call: their files are then read
+    /// and their pictures decoded before the layouts are first needed.
+    void warmUp(std::initializer_list<std::string_view> layouts);
+
     /// Makes a copy of a symbol just below a reel's window, in place of an earlier one.
     virtual void keepBelowItem(Symbol key, int reel);
     void removeBelowItem(int reel);

@@ -21,10 +21,10 @@ void ShapedTheme::ctor(const ThemeInfo& description, const ThemeRules& rules, co
 
 // The strip
 
-Column ShapedTheme::getFrames(int reel) {
+Column ShapedTheme::getFrames(int reel, std::optional<int> picks) {
     Column stretch;
-    const int picks = director().random().between(1, kMostExtraPicks) + row + kCellsAboveWindow;
-    for (int pick = 0; pick < picks; ++pick) std::ranges::copy(nextGroup(reel), std::back_inserter(stretch));
+    const int groups = picks.value_or(director().random().between(1, kMostExtraPicks)) + row + kCellsAboveWindow;
+    for (int pick = 0; pick < groups; ++pick) std::ranges::copy(nextGroup(reel), std::back_inserter(stretch));
     return stretch;
 }
 

@@ -13,7 +13,7 @@ public:
     /// All three must outlive the theme.
     void ctor(const ThemeInfo& description, const ThemeRules& rules, const StripShape& shape);
 
-    Column getFrames(int reel) override;
+    Column getFrames(int reel, std::optional<int> picks = std::nullopt) override;
     bool checkColEnterStop(const Column& column, int reel) override;
     Handle<ReelCell> createCellSprite(Symbol key, int cellRow, int reel) override;
     void updateCellSprite(ReelCell& cell, Symbol key, const Refill& refill) override;

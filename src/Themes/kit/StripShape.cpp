@@ -50,8 +50,25 @@ RowSpan runAround(const Column& column, int row) {
     return run;
 }
 
+namespace {
+
+/// A picture three cells tall, read from the row's neighbours. A pair of rows inside the column shows the bottom and
+/// the top piece.
+int pieceOfThree(const Column& column, int row) {
+    const Symbol key = keyAt(column, row);
+    const auto holds = [&](int other) { return keyAt(column, other) == key; };
+    if (row == 1) return holds(2) && holds(3) ? 1 : holds(2) ? 2 : 3;
+    if (row == std::ssize(column)) return holds(row - 1) && holds(row - 2) ? 3 : holds(row - 1) ? 2 : 1;
+    if (!holds(row + 1)) return 3;
+    return holds(row - 1) ? 2 : 1;
+}
+
+}  // namespace
+
 int pieceInColumn(const Column& column, int row, int height, int split) {
     const RowSpan run = runAround(column, row);
+    constexpr int kThree = 3;
+    if (height == kThree && run.length() < std::ssize(column)) return pieceOfThree(column, row);
     const bool reachesTop = run.highest == std::ssize(column);
     int endOfAPicture = reachesTop ? run.lowest - 1 : run.highest;
     if (reachesTop && run.lowest == 1 && run.length() > height) endOfAPicture = split;

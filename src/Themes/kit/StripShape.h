@@ -54,7 +54,9 @@ struct RowSpan {
 RowSpan runAround(const Column& column, int row);
 
 /// Which piece of a picture `height` cells tall a row shows. A run that reaches the top edge alone is the picture's
-/// lower part, any other its upper part. `split` is the row where one picture ends in a column that needs two.
+/// lower part, any other its upper part; but a picture three tall is read from each row's neighbours, so that a pair
+/// of rows inside a longer column shows its bottom and top piece. `split` is the row where one picture ends in a
+/// column that the symbol fills.
 int pieceInColumn(const Column& column, int row, int height, int split);
 
 /// The anchor's height that lays this piece of the whole picture on its cell, so that the cells' copies coincide.

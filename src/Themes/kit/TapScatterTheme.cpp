@@ -33,6 +33,15 @@ void read(const Field& field, ScatterPrizes& prizes) {
     prizes.left_items = field["left_items"].valueOr(std::vector<ScatterPrize>{});
 }
 
+void TapScatterTheme::cleanStatus(bool keepSounds) {
+    forgetTaps();
+    StartGameTheme::cleanStatus(keepSounds);
+}
+
+void TapScatterTheme::forgetTaps() {
+    animateList_.clear();
+}
+
 void TapScatterTheme::ScatterSelect(const TapScatterStyle& style, ScatterPrizes prizes) {
     ctl->outAuto();
     scatterData_ = std::move(prizes);
@@ -80,8 +89,7 @@ void TapScatterTheme::initScatterEvent() {
         Sprite& button = *scatter.button;
         const auto choose = [this, reel, &button](const Touch& touch) {
             if (!button.hits(touch.position) || std::exchange(isSelectScatter_, true)) return;
-            for (const char* key : {"s1", "s6"}) stopMusic(key);
-            director().audio().stopAllEffects();
+            stopAllEffects();
             playMusic("s7");
             showAllScatterResult(reel);
         };

@@ -34,7 +34,13 @@ struct TapScatterStyle {
 /// A machine whose winning scatters become buttons on the reels: the tapped one reveals the server's prize, and the
 /// others, greyed, what they would have held.
 class TapScatterTheme : public StartGameTheme<> {
+public:
+    void cleanStatus(bool keepSounds) override;
+
 protected:
+    /// The scatters of the last game take no more touches.
+    void forgetTaps();
+
     /// Plays the game and then goes on with the result. With nothing to tap, it pays the prize and goes on at once.
     void ScatterSelect(const TapScatterStyle& style, ScatterPrizes prizes);
 

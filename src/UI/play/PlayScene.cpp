@@ -76,10 +76,7 @@ void PlayScene::buildMachine() {
     User::getInstance().setHeader(header);
     setUpHeader(*header);
     addNode(*header);
-    const auto footer = layer().add(create<Footer>(*ctl_));
-    ctl_->setFooter(*footer);
-    // It rests on the bar; behind it, it would have to stand over the bottom row.
-    footer->addChild(*theme.freeSpinNode, 1);
+    ctl_->setFooter(*layer().add(create<Footer>(*ctl_)));
 }
 
 std::shared_ptr<ThemeControl> PlayScene::makeControl(Theme& theme) {
