@@ -1,5 +1,5 @@
-#include "src/UI/bonus/BonusBaseDialog.h"
 #include "src/Common/Fonts.h"
+#include "src/UI/bonus/BonusBaseDialog.h"
 #include "src/config/LevelCurve.h"
 #include "tests/support/Table.h"
 
