@@ -29,6 +29,8 @@ public:
         BonusScene::ctor(control);
         takeItems(FrameSet{"{:02}", kItems}.names());
         node->child("tuo")->setZOrder(2);
+        // The picks left are counted, but never shown.
+        chances = addCounter(create<NumberFont>(19, times, true), {112, 26}, 0);
         const std::string font = control.theme().getPic("bonusgame/800D.fnt");
         coins = addCounter(create<NumberFont>(font, win, true, "$"), {694, 26}, 1.2f);
         style = {.fullScaleDigit = 3, .fontSize = 1.9f};

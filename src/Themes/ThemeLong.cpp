@@ -38,6 +38,8 @@ public:
         BonusScene::ctor(control);
         takeItems(FrameSet{"{:03}", kItems}.names());
         for (const char* name : {"shizi", "tuo2"}) node->child(name)->setZOrder(2);
+        // The picks left are counted, but never shown.
+        chances = addCounter(create<NumberFont>(19, times, true), {112, 26}, 0);
         coins =
             addCounter(create<NumberFont>(control.theme().getPic("fonts/ziti31.fnt"), win, true, "$"), {694, 26}, 1.4f);
         // Words are drawn at 0.4 of the numbers' size, as revealed and as shown on the items left.

@@ -41,5 +41,16 @@ TEST(Greece, PicksRunUntilEndWhateverTheCount) {
     game.playToRest();
 }
 
+TEST(Greece, ThePicksLeftAreCountedOutOfSight) {
+    Table game{themeId::Greece};
+    winPickGame(game, {{"count", 3}, {"items", {500, 700, "end"}}});
+    openPickScreen(game);
+    EXPECT_EQ(hiddenPicksLeft(game), "12");
+    game.robot.tapSomething();
+    game.advance(1.5s);
+    EXPECT_EQ(hiddenPicksLeft(game), "11");
+    game.playToRest();
+}
+
 }  // namespace
 }  // namespace valtoria

@@ -2,6 +2,7 @@
 #include "src/UI/bonus/BonusResumeDialog.h"
 #include "src/UI/bonus/BonusScene.h"
 #include "tests/support/Table.h"
+#include "tests/themes/PickGame.h"
 
 namespace valtoria {
 namespace {
@@ -49,6 +50,16 @@ TEST(Long, PicksRunUntilEndAndArePaidOnce) {
     game.playToRest();
     EXPECT_EQ(game.coins(), before + 700);
     EXPECT_EQ(game.server.count("collect_bonus_game_coins"), 1);
+}
+
+TEST(Long, ThePicksLeftAreCountedOutOfSight) {
+    Table game{themeId::Long};
+    reachPicks(game, {500, 700, "end"});
+    game.frame();
+    EXPECT_EQ(hiddenPicksLeft(game), "12");
+    pick(game, "003");
+    EXPECT_EQ(hiddenPicksLeft(game), "11");
+    game.playToRest();
 }
 
 TEST(Long, AllWinsTheRestOfTheList) {

@@ -28,6 +28,14 @@ inline void pickItems(Table& game, std::initializer_list<const char*> names) {
     }
 }
 
+/// The text of the picks-left label that a machine counts but never shows; empty without one.
+inline std::string hiddenPicksLeft(const Table& game) {
+    for (const auto& label : game.all<NumberFont>()) {
+        if (label->scale().x == 0) return label->font->string();
+    }
+    return {};
+}
+
 inline Json reportedWin(const Table& game) {
     return game.lastSent("collect_bonus_game_coins")["bonus_game_coins"];
 }
