@@ -10,7 +10,8 @@ void read(const Field& field, PurchaseVerifyReply& reply) {
     reply.buy_coins = field["buy_coins"].valueOr<Coins>(0);
     field.into(reply.vip);
     field["last_purchase"].into(reply.last_purchase);
-    field["event"].into(reply.event);
+    // An event reward that cannot be read costs only itself: the coins of the purchase are still credited.
+    if (!readOrLog("event", [&] { field["event"].into(reply.event); })) reply.event.reset();
     reply.receiptId = field["receiptId"].valueOr<std::string>("");
     reply.amazon_userid = field["amazon_userid"].valueOr<std::string>("");
     field["special_base_bonus"].into(reply.special_base_bonus);

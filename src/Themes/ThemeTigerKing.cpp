@@ -63,9 +63,26 @@ void read(const Field& field, Hold& hold) {
     }
 }
 
+/// The holds that go with one board. A list that cannot be read holds nothing, and stays in its place.
+struct Holds : std::vector<Hold> {};
+
+void read(const Field& field, Holds& holds) {
+    if (!readOrLog(field.name(), [&] { static_cast<std::vector<Hold>&>(holds) = field.as<std::vector<Hold>>(); })) {
+        holds = {};
+    }
+}
+
+/// A board that cannot be read stays in its place, empty, so that the holds of the boards after it stay theirs; the
+/// spin then leaves it out with its holds.
+struct RespinBoard : Board {};
+
+void read(const Field& field, RespinBoard& board) {
+    if (!readOrLog(field.name(), [&] { static_cast<Board&>(board) = field.as<Board>(); })) board = {};
+}
+
 /// A board for each respin, and the cells to hold before it.
-constexpr ResultKey<std::vector<Board>> kBoards{"theme_tiger_king_extra_item_list"};
-constexpr ResultKey<std::vector<std::vector<Hold>>> kHolds{"theme_tiger_king_win_items"};
+constexpr ResultKey<std::vector<RespinBoard>> kBoards{"theme_tiger_king_extra_item_list"};
+constexpr ResultKey<std::vector<Holds>> kHolds{"theme_tiger_king_win_items"};
 
 constexpr Seconds kSlideTime = 0.5s;
 constexpr Vec2 kShadowSlide{15, -15};
@@ -127,9 +144,9 @@ public:
 
     /// Leaves the result with sound boards only, and exactly one list of sound holds for each.
     void onSpinStop(SpinResult& spin) override {
-        std::vector<Board>* boards = spin.find(kBoards);
+        auto* boards = spin.find(kBoards);
         if (!boards) return;
-        auto holds = spin.take(kHolds).value_or(std::vector<std::vector<Hold>>{});
+        auto holds = spin.take(kHolds).value_or(std::vector<Holds>{});
         holds.resize(boards->size());
         for (auto index = std::ssize(*boards) - 1; index >= 0; --index) {
             std::erase_if(holds[index], [this](const Hold& hold) { return !checkEntry(hasTile(hold), kHolds.name); });
@@ -157,7 +174,7 @@ private:
     }
 
     void handleThemeTigerKingRespin(SpinResult& spin) {
-        std::vector<Board>& boards = *spin.find(kBoards);
+        auto& boards = *spin.find(kBoards);
         if (boards.empty()) return endRespins(spin);
 
         checkUpperLayer();

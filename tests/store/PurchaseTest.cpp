@@ -203,6 +203,16 @@ TEST_P(Purchase, AnUncollectedMegaBonusDoesNotUseUpASecondOne) {
     EXPECT_TRUE(storeHoldsPurchase());
 }
 
+TEST(Purchases, AnEventRewardThatCannotBeReadCostsOnlyItself) {
+    Shop game;
+    game.enterEmptyScene();
+    game.server.edit("iab_verify", [](Json& reply) { reply["event"] = {{"event", "two"}, {"coins", 500}}; });
+    game.open<StoreDialog>();
+    game.pay("anniu6");
+    game.expectGained(kSmallestPack);
+    EXPECT_TRUE(game.log.contains("skipped a record that cannot be read"));
+}
+
 TEST(Purchases, ARefusedReceiptPaysNothingAndStaysWithTheStore) {
     Shop game;
     game.enterEmptyScene();

@@ -27,7 +27,8 @@ TEST(Gorilla, HeldWildsStandFromTheNextSpinToTheEndOfTheRun) {
 
 TEST(Gorilla, TheListThatComesWithTheTriggerIsLaidAtTheFirstFreeSpin) {
     Table game{themeId::Gorilla};
-    game.queue(game.blank(), {{"free_spins", 1}, {"theme_gorilla_wild_list", {{2, 2}}}});
+    // A cell that cannot be read costs only itself.
+    game.queue(game.blank(), {{"free_spins", 1}, {"theme_gorilla_wild_list", {{2, 2}, "none"}}});
     game.queue(game.blankWith({{{2, 2}, kWild}}));
     game.spinToLanding();
     EXPECT_FALSE(game.shows("gorrila"));

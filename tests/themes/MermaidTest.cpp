@@ -68,7 +68,8 @@ TEST(Mermaid, CellsAreHeldAsTheyLandEvenAfterAFastStop) {
         withColumn(game.blankWith({{{3, 2}, kWild}, {{5, 1}, 0}, {{5, 2}, 0}, {{5, 3}, 0}}), 1, {0, 0, 0});
     const Board first = withColumn(landed, 4, {kWild, 0, 0});
     const Board last = withColumn(first, 2, {4, 0, 0});
-    game.queue(landed, {{"spin_respin_list", {toJson(first), toJson(last)}}, {"total_win", 900}});
+    // A board that cannot be read costs only itself.
+    game.queue(landed, {{"spin_respin_list", {toJson(first), "none", toJson(last)}}, {"total_win", 900}});
     game.spin();
     game.awaitResult();
     game.ctl().fastStop();

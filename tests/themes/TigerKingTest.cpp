@@ -28,6 +28,21 @@ TEST(TigerKing, NamedCellsAreTiledOnceAndFullReelsRest) {
     EXPECT_EQ(game.coins(), staked + 300);
 }
 
+// A board or a list of holds that cannot be read keeps its place, so that the others still go together.
+TEST(TigerKing, ABoardOrHoldsThatCannotBeReadCostOnlyThemselves) {
+    Table game{themeId::TigerKing};
+    const Board landed = game.blankWith({{{2, 2}, 3}});
+    const Board last = withColumn(landed, 4, {2, 2, 1});
+    const Json holds = Json::parse(R"([[[2, 2, 3]], [[2, 2, 3]], "none", [[2, 2, 3]]])");
+    game.queue(landed, {{kBoards, {toJson(landed), "none", toJson(landed), toJson(last)}}, {kHolds, holds}});
+    game.spinToLanding();
+    EXPECT_EQ(game.all("held").size(), 1u);
+    watchRespins(game);
+    EXPECT_EQ(game.shown(), last);
+    EXPECT_EQ(game.audio.count("z1"), 3) << "one for each board that can be read";
+    game.playToRest();
+}
+
 TEST(TigerKing, TilesLeaveWithTheirFacesWhereTheyLay) {
     Table game{themeId::TigerKing};
     const Board landed = game.blankWith({{{2, 2}, 3}});
