@@ -4,10 +4,12 @@
 #include "src/UI/bonus/BonusBaseDialog.h"
 #include "src/UI/lobby/LobbyScene.h"
 #include "src/UI/play/FreeSpinDialog.h"
+#include "src/UI/play/LevelUpDialog.h"
 #include "src/UI/play/PlayScene.h"
 #include "src/UI/tournament/TourLobbyScene.h"
 #include "src/UI/tournament/TourNimboDialog.h"
 #include "src/UI/tournament/TourPanel.h"
+#include "src/config/LevelCurve.h"
 #include "tests/support/Table.h"
 
 namespace valtoria {
@@ -174,6 +176,21 @@ TEST_F(TourPlay, ASpinThatRunsAtTheEndIsPaidAndCounts) {
     game.robot.sitOutTournament();
     EXPECT_GT(game.coins(), expected);
     EXPECT_EQ(game.coins(), ledger().coins);
+}
+
+TEST_F(TourPlay, ALevelUpThatTheEndCoversIsStillPaid) {
+    game.server.core().setUp({.experience = levelStart(User::getInstance().level + 1) - 1});
+    skipUntilLeft(2s);
+    game.queue(game.blank());
+    game.hold("spin", 0.7s);
+    game.await<LevelUpDialog>();
+    game.await<TourNimboDialog>();
+    game.advance(3s);
+    game.shot("tour-end-over-level-up");
+    game.tap("ok");
+    game.await<TourLobbyScene>();
+    game.advance(1s);
+    EXPECT_EQ(game.robot.mismatch(), "") << "the level's bonus is paid as its dialog leaves with the scene";
 }
 
 TEST_F(TourPlay, AForcedStopKeepsTheStakeAndTheAutoSpin) {

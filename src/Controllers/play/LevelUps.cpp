@@ -1,5 +1,8 @@
 #include "src/Controllers/play/LevelUps.h"
 
+#include <memory>
+#include <utility>
+
 #include "src/Controllers/play/ThemeControl.h"
 #include "src/Model/Theme.h"
 #include "src/Model/User.h"
@@ -23,9 +26,13 @@ void presentLevelUp(LevelUpRecord record, Handle<ThemeControl> playing, const st
     applyLevelUp(record);
     if (playing) playing->updateUnlockBets();
 
-    const Coins bonus = record.level_up_bonus;
-    dialog->show(record, [dialog, bonus, next = std::move(next)] {
-        User::getInstance().addCoins(bonus);
+    // Paid once: on the claim, or as the dialog leaves with its scene unclaimed.
+    const auto pay = [bonus = record.level_up_bonus, owed = std::make_shared<bool>(true)] {
+        if (std::exchange(*owed, false)) User::getInstance().addCoins(bonus);
+    };
+    dialog->payIfLeftUnclaimed(pay);
+    dialog->show(record, [dialog, pay, next = std::move(next)] {
+        pay();
         next();
         if (dialog) dialog->hide();
     });

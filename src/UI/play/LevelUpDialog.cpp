@@ -11,6 +11,7 @@
 #include "src/Controllers/lobby/LobbyControl.h"
 #include "src/Controllers/lobby/LobbyThemeControl.h"
 #include "src/Model/User.h"
+#include "src/UI/common/Scene.h"
 #include "src/config/Economy.h"
 #include "src/plugins/Facebook.h"
 
@@ -53,6 +54,13 @@ void LevelUpDialog::show(LevelUpRecord record, Callback callback) {
     if (const auto theme = record_.unlock_theme; theme && unlocksTheme()) offerTheme(*theme);
     onClick(control("claim"), [this] { claim(); });
     if (const auto scene = director().runningScene()) scene->addChild(*this);
+}
+
+void LevelUpDialog::onExit() {
+    // A dialog that closed itself has been answered.
+    if (isHiding() || !payIfLeft_ || !EventControl::getInstance().isAfterLogin()) return;
+    if (const auto scene = kovi::scene(); scene && scene->isCovered()) return;
+    std::exchange(payIfLeft_, {})();
 }
 
 void LevelUpDialog::hide() {

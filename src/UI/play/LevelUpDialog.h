@@ -15,6 +15,13 @@ public:
     /// hides itself. After an event's hand-over it runs when the dialog is long gone, so it must test its handle.
     void show(LevelUpRecord record, Callback callback = {});
     void hide() override;
+    /// Runs `pay` when the dialog leaves with its scene before the player has gone on, such as under a tournament's
+    /// end, unless a login has brought figures that include it since. A scene pushed over this one leaves it open; the
+    /// payment must be one that is made at most once.
+    void payIfLeftUnclaimed(Callback pay) { payIfLeft_ = std::move(pay); }
+
+protected:
+    void onExit() override;
 
 private:
     bool unlocksTheme() const { return record_.level && record_.unlock_theme; }
@@ -29,6 +36,7 @@ private:
 
     LevelUpRecord record_;
     Callback continuation_;
+    Callback payIfLeft_;
     Coins oldBaseBonus_ = 0;
     Handle<Node> particle_;
     bool claimed_ = false;
