@@ -108,6 +108,8 @@ public:
 
 private:
     void list(Session& session, const Json&) {
+        // The player has left the tournament's machine: its standing is pushed no more.
+        if (session.seat && session.seat->inTournament()) session.seat.reset();
         Json entries = Json::array();
         for (const std::int64_t id : runningTournaments(server())) {
             const Tournament& tournament = tournamentOf(server(), id);

@@ -74,6 +74,20 @@ TEST_F(Tournaments, StarsCountWhenAcknowledgedUntilThePlacesAreFinal) {
     EXPECT_EQ(server.core.ledger().spins, 2);
 }
 
+TEST_F(Tournaments, TheStandingIsPushedOnlyWhileThePlayerIsAtTheMachine) {
+    player.send("enter_lobby");
+    enterNew(10min);
+    const auto wait = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) server.advance(1s);
+    };
+    wait(12);
+    const std::size_t atTheMachine = player.received("tournament_status").size();
+    EXPECT_GT(atTheMachine, 0u);
+    list();
+    wait(30);
+    EXPECT_EQ(player.received("tournament_status").size(), atTheMachine) << "none after the return to the list";
+}
+
 TEST_F(Tournaments, APrizeIsOfferedAtEveryLoginUntilItIsCollectedOnce) {
     enterNew(1min);
     player.acknowledge(roll({{"tournament_stars", {{"diamond_star", 900}}}}));
