@@ -114,8 +114,12 @@ void TextureCache::update() {
     }
 }
 
+bool TextureCache::preloads() const {
+    return state_->renderer.preloads();
+}
+
 bool TextureCache::makeResident(std::span<const std::shared_ptr<Texture>> textures) {
-    if (!state_->renderer.preloads()) return true;
+    if (!preloads()) return true;
     std::erase_if(state_->decoding, [](const auto& asked) { return asked.second.expired(); });
     bool isWhole = true;
     for (const auto& texture : textures) {

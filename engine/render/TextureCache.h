@@ -33,6 +33,8 @@ public:
     /// others decode in the background. Gives whether the renderer holds them all, so that the frame which first draws
     /// them costs no more than the next.
     bool makeResident(std::span<const std::shared_ptr<Texture>> textures);
+    /// Whether making textures resident does anything: not where the renderer draws nowhere.
+    bool preloads() const;
     void release(std::string_view file);
     /// Again at the next update, before any decoding asked for in between begins: by then the nodes that were removed
     /// with a scene are gone, and their pictures with them.

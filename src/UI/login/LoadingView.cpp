@@ -43,12 +43,13 @@ void LoadingView::ctor(int themeId) {
 /// take them all at once.
 void LoadingView::keepResident() {
     if (!parent()) return;
+    TextureCache& textures = director().textures();
     std::vector<Node*> behind;
     for (const auto& sibling : parent()->children()) {
         if (sibling.get() != this) behind.push_back(sibling.get());
     }
-    isResident_ =
-        director().textures().makeResident(texturesToDraw(behind)) || director().now() - startTime_ > kLongestWait;
+    isResident_ = !textures.preloads() || textures.makeResident(texturesToDraw(behind)) ||
+                  director().now() - startTime_ > kLongestWait;
     if (!isResident_) return;
     if (std::exchange(wantsBehind_, false)) showBehind();
     if (std::exchange(wantsHide_, false)) hide();
