@@ -1,11 +1,13 @@
 #include <ctime>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include <malloc.h>
 
 #include "bench/Measures.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
 #include "tests/support/Table.h"
 
 namespace valtoria::bench {
@@ -97,7 +99,7 @@ Worst tour(Table& game, const std::vector<int>& themes) {
     for (const int theme : themes) {
         game.aroundFrame = [&](const Callback& run) {
             const auto next = Clock::now() + Game::kFrame;
-            if (const Milliseconds time = timeOf(run); time > worst.time) worst = {time, theme};
+            if (const Milliseconds time = timeOf(run); time > worst.time) worst = {time, theme, "entry"};
             std::this_thread::sleep_until(next);
         };
         game.enter(theme);
@@ -113,6 +115,37 @@ Worst tour(Table& game, const std::vector<int>& themes) {
         game.log.text.clear();
     }
     return worst;
+}
+
+/// Draws on the window for a while after each feature is asked for: long enough for it to show, and for its first
+/// moments. The rest of the feature plays undrawn, so that the whole tour takes minutes.
+class FirstShow final : public Renderer {
+public:
+    static constexpr Seconds kShownFor = 10s;
+
+    explicit FirstShow(Renderer& window) : window_(window) {}
+
+    PixelSize outputSize() const override { return window_.outputSize(); }
+    bool preloads() const override { return window_.preloads(); }
+    void upload(Texture& texture) override { window_.upload(texture); }
+    float neededDensity() const override { return window_.neededDensity(); }
+    void render(const DrawList& frame) override {
+        if (director().now() < showsUntil) window_.render(frame);
+    }
+
+    Seconds showsUntil{};
+
+private:
+    Renderer& window_;
+};
+
+/// What a machine shows of its own, and the big and mega win shows that every machine has.
+std::vector<std::string> featuresToShow(Table& game, int theme) {
+    static const std::set<std::string, std::less<>> kPlain{
+        "win", "loss", "fiveOfAKind", "diamonds", "doubleExperience", "jackpot"};
+    auto shown = game.server.core().features(theme);
+    std::erase_if(shown, [](const std::string& feature) { return kPlain.contains(feature); });
+    return shown;
 }
 
 }  // namespace
@@ -140,6 +173,29 @@ FrameRatio frameRatio(Renderer& window, const std::vector<int>& themes) {
             busiest = measured;
     }
     return busiest;
+}
+
+Worst featureTime(Renderer& window, const std::vector<int>& themes) {
+    Worst worst;
+    FirstShow shown(window);
+    for (const int theme : themes) {
+        Table game(theme, drawnOn(shown));
+        for (const std::string& feature : featuresToShow(game, theme)) {
+            shown.showsUntil = director().now() + FirstShow::kShownFor;
+            // Paced as a player sees it, so that pictures load in the background as they would.
+            game.aroundFrame = [&](const Callback& run) {
+                if (director().now() >= shown.showsUntil) return run();
+                const auto next = Clock::now() + Game::kFrame;
+                if (const Milliseconds time = timeOf(run); time > worst.time) worst = {time, theme, feature};
+                std::this_thread::sleep_until(next);
+            };
+            game.server.core().forceFeature(feature);
+            game.spin();
+            game.robot.playToRest();
+            game.aroundFrame = {};
+        }
+    }
+    return worst;
 }
 
 Tours tourTwice(Renderer& window, const std::vector<int>& themes) {

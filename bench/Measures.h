@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -13,6 +14,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 struct Worst {
     Milliseconds time{};
     int theme = 0;
+    std::string what;
 };
 
 /// The game's own CPU time in a frame that is not drawn: the 99th percentile over spins on all these machines.
@@ -35,6 +37,10 @@ struct Tours {
     /// Memory after a second tour of the machines, over that after the first.
     double growthPercent = 0;
 };
+/// The longest frame in the first seconds after the spin that brings each of a machine's features, the first time:
+/// its own features, and the big and mega win shows.
+Worst featureTime(engine::Renderer& window, const std::vector<int>& themes);
+
 /// To be measured first, while the process holds nothing but the window.
 Tours tourTwice(engine::Renderer& window, const std::vector<int>& themes);
 

@@ -35,13 +35,16 @@ int main(int argc, char** argv) {
     Window window("Valtoria benchmark");
     const auto tours = bench::tourTwice(window.renderer(), themes);
     fmt::print("longest frame on the way in: theme {}\n", tours.entry.theme);
+    const auto features = bench::featureTime(window.renderer(), themes);
+    fmt::print("longest frame at a feature's first show: theme {}, {}\n", features.theme, features.what);
     const auto busiest = bench::frameRatio(window.renderer(), themes);
     fmt::print("busiest big win: theme {}, {:.2f} ms a frame against {:.2f} ms\n", busiest.theme, busiest.frame.count(),
                busiest.bareFrame.count());
     const auto updateTime = bench::updateTime(themes, spins);
 
     fmt::print(
-        "frame_ratio={:.2f} update_ms={:.3f} entry_ms={:.0f} start_ms={:.0f} extra_mb={:.0f} growth_pct={:.1f}\n",
-        busiest.frame / busiest.bareFrame, updateTime.count(), tours.entry.time.count(), startTime.count(),
-        tours.extraMegabytes, tours.growthPercent);
+        "frame_ratio={:.2f} update_ms={:.3f} entry_ms={:.0f} feature_ms={:.0f} start_ms={:.0f} extra_mb={:.0f} "
+        "growth_pct={:.1f}\n",
+        busiest.frame / busiest.bareFrame, updateTime.count(), tours.entry.time.count(), features.time.count(),
+        startTime.count(), tours.extraMegabytes, tours.growthPercent);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <map>
 
 #include "engine/core/Worker.h"
 #include "engine/render/Renderer.h"
@@ -14,8 +15,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kDecoderCount = 3;
-/// What one frame may hand to the renderer ahead of need: a few milliseconds' worth.
-constexpr int kUploadPixelsPerFrame = 2'000'000;
+/// What one frame may hand to the renderer ahead of need: a few milliseconds' worth, as the renderer clears a new
+/// texture's memory before it copies the pixels in.
+constexpr int kUploadPixelsPerFrame = 1'000'000;
 
 }  // namespace
 
@@ -36,6 +38,34 @@ struct TextureCache::State {
     std::deque<Load> loads;
     std::array<Worker, kDecoderCount> decoders;
     std::size_t loadsStarted = 0;
+    /// What is left of this frame's share of the renderer's time.
+    int pixelsLeft = kUploadPixelsPerFrame;
+    /// Decodings asked for by `makeResident`, so as to ask once.
+    std::map<const Texture*, std::weak_ptr<Texture>> decoding;
+    /// A scene that is left still holds its pictures until the end of the frame. What is released then, at the next
+    /// update, goes before anything new decodes.
+    bool releasesAgain = false;
+    std::vector<std::function<void()>> heldDecodings;
+
+    void decodeInBackground(const Texture& texture) {
+        auto task = texture.decodingTask(renderer.neededDensity());
+        if (releasesAgain) return heldDecodings.push_back(std::move(task));
+        decoders[loadsStarted++ % kDecoderCount].post(std::move(task));
+    }
+
+    void releaseHeldPictures() {
+        if (!std::exchange(releasesAgain, false)) return;
+        files.releaseUnused();
+        for (auto& task : std::exchange(heldDecodings, {}))
+            decoders[loadsStarted++ % kDecoderCount].post(std::move(task));
+    }
+
+    /// The first texture of a frame goes however large it is.
+    bool takeShare(const Texture& texture) {
+        if (pixelsLeft <= 0) return false;
+        if (!texture.uploaded) pixelsLeft -= texture.pixelSize().width * texture.pixelSize().height;
+        return true;
+    }
 
     Picture frame(std::string_view name) const {
         for (const NamedSheet& named : sheets) {
@@ -64,21 +94,18 @@ Picture TextureCache::picture(std::string_view name) {
 void TextureCache::loadAsync(std::string_view file, const Tracked& owner, Callback done) {
     auto texture = picture(file).texture;
     if (!state_->renderer.preloads()) texture = nullptr;
-    if (texture && texture->awaitsDecoding()) {
-        state_->decoders[state_->loadsStarted++ % kDecoderCount].post(
-            texture->decodingTask(state_->renderer.neededDensity()));
-    }
+    if (texture && texture->awaitsDecoding()) state_->decodeInBackground(*texture);
     state_->loads.push_back({std::move(texture), done ? Callback{bound(owner, std::move(done))} : Callback{}});
 }
 
 void TextureCache::update() {
+    state_->releaseHeldPictures();
     auto& loads = state_->loads;
-    int pixelsLeft = kUploadPixelsPerFrame;
+    state_->pixelsLeft = kUploadPixelsPerFrame;
     // Loads finish in the order asked for; one that a callback starts waits for the next frame.
-    for (std::size_t due = loads.size(); due > 0 && pixelsLeft > 0; --due) {
+    for (std::size_t due = loads.size(); due > 0; --due) {
         if (const auto& texture = loads.front().texture) {
-            if (texture->awaitsDecoding()) return;
-            if (!texture->uploaded) pixelsLeft -= texture->pixelSize().width * texture->pixelSize().height;
+            if (texture->awaitsDecoding() || !state_->takeShare(*texture)) return;
             state_->renderer.upload(*texture);
         }
         const Callback done = std::move(loads.front().done);
@@ -87,12 +114,39 @@ void TextureCache::update() {
     }
 }
 
+bool TextureCache::preloads() const {
+    return state_->renderer.preloads();
+}
+
+bool TextureCache::makeResident(std::span<const std::shared_ptr<Texture>> textures) {
+    if (!preloads()) return true;
+    std::erase_if(state_->decoding, [](const auto& asked) { return asked.second.expired(); });
+    bool isWhole = true;
+    for (const auto& texture : textures) {
+        if (texture->uploaded && !texture->awaitsDecoding()) continue;
+        if (texture->awaitsDecoding()) {
+            isWhole = false;
+            auto& asked = state_->decoding[texture.get()];
+            if (asked.lock() == texture) continue;
+            asked = texture;
+            state_->decodeInBackground(*texture);
+        } else if (state_->takeShare(*texture)) {
+            // A picture that cannot be decoded leaves nothing to hold.
+            state_->renderer.upload(*texture);
+        } else {
+            isWhole = false;
+        }
+    }
+    return isWhole;
+}
+
 void TextureCache::release(std::string_view file) {
     state_->files.release(file);
 }
 
 void TextureCache::releaseUnused() {
     state_->files.releaseUnused();
+    state_->releasesAgain = true;
 }
 
 void TextureCache::addSheet(std::string_view plist) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/actions/Action.h"
@@ -11,6 +12,7 @@ namespace engine {
 
 class Files;
 class Renderer;
+class Texture;
 
 /// Pictures by name. A picture that a node shows stays alive whatever is released here.
 class TextureCache {
@@ -27,7 +29,15 @@ public:
 
     /// Decodes a picture in the background. `done` runs on a later frame, also after a failure, unless `owner` is gone.
     void loadAsync(std::string_view file, const Tracked& owner, Callback done = {});
+    /// Hands the renderer those of these textures that have decoded, no more than a frame's share of them, and has the
+    /// others decode in the background. Gives whether the renderer holds them all, so that the frame which first draws
+    /// them costs no more than the next.
+    bool makeResident(std::span<const std::shared_ptr<Texture>> textures);
+    /// Whether making textures resident does anything: not where the renderer draws nowhere.
+    bool preloads() const;
     void release(std::string_view file);
+    /// Again at the next update, before any decoding asked for in between begins: by then the nodes that were removed
+    /// with a scene are gone, and their pictures with them.
     void releaseUnused();
 
     /// Makes the frames of a sheet (the name of its ".plist") available as "#name".

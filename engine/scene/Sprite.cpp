@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
@@ -64,11 +65,43 @@ void loadAhead(const Node& part, const Tracked& owner, Shown which, std::set<std
     }
 }
 
+/// Keeps what a frame would draw with, and draws nothing.
+class TextureCollector final : public Renderer {
+public:
+    PixelSize outputSize() const override {
+        return {static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height)};
+    }
+    bool preloads() const override { return false; }
+    void upload(Texture&) override {}
+    void render(const DrawList& frame) override {
+        for (const DrawCommand& command : frame.commands) {
+            if (command.texture && std::ranges::count(textures, command.texture) == 0)
+                textures.push_back(command.texture);
+        }
+    }
+
+    std::vector<std::shared_ptr<Texture>> textures;
+};
+
 }  // namespace
 
 void loadAhead(const Node& root, const Tracked& owner, Shown which) {
     std::set<std::string> asked;
     loadAhead(root, owner, which, asked);
+}
+
+std::vector<std::shared_ptr<Texture>> texturesToDraw(std::span<Node* const> nodes) {
+    TextureCollector collector;
+    Canvas canvas(collector);
+    canvas.beginFrame();
+    for (Node* node : nodes) {
+        const bool wasVisible = node->isVisible();
+        node->setVisible(true);
+        node->render(canvas);
+        node->setVisible(wasVisible);
+    }
+    canvas.endFrame();
+    return std::move(collector.textures);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
@@ -39,5 +41,8 @@ enum class Shown : std::uint8_t { now, all };
 /// Starts decoding, in the background, the pictures of the shown sprites at and under `root`, so that the frame
 /// which first draws them need not decode them all at once.
 void loadAhead(const Node& root, const Tracked& owner, Shown which = Shown::now);
+
+/// The textures that drawing these nodes now would take, each once, whether the nodes are shown or not.
+std::vector<std::shared_ptr<Texture>> texturesToDraw(std::span<Node* const> nodes);
 
 }  // namespace engine

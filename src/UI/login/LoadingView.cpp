@@ -1,5 +1,6 @@
 #include "src/UI/login/LoadingView.h"
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -15,6 +16,8 @@ constexpr Seconds kFadeOut = 1s;
 /// However soon the theme is ready, the view stays this long, its fade included.
 constexpr Seconds kLeastTime = 2s;
 constexpr Color kFirstShade{0, 0, 0, 150};
+/// However long the theme's pictures take, the view waits no longer than this for them.
+constexpr Seconds kLongestWait = 8s;
 
 Handle<Sprite> fadingIn(std::string_view picture) {
     auto sprite = create<Sprite>(picture);
@@ -33,6 +36,23 @@ void LoadingView::ctor(int themeId) {
     logo_->setScale(1.25);
     pointParent_ = add(create<WaitingDots>(), {450, 82});
     startTime_ = director().now();
+    setUpdate([this](Seconds) { keepResident(); });
+}
+
+/// A few of the theme's pictures go to the renderer on each frame, so that the frame which first draws them does not
+/// take them all at once.
+void LoadingView::keepResident() {
+    if (!parent()) return;
+    TextureCache& textures = director().textures();
+    std::vector<Node*> behind;
+    for (const auto& sibling : parent()->children()) {
+        if (sibling.get() != this) behind.push_back(sibling.get());
+    }
+    isResident_ = !textures.preloads() || textures.makeResident(texturesToDraw(behind)) ||
+                  director().now() - startTime_ > kLongestWait;
+    if (!isResident_) return;
+    if (std::exchange(wantsBehind_, false)) showBehind();
+    if (std::exchange(wantsHide_, false)) hide();
 }
 
 Seconds LoadingView::getEndTime() const {
@@ -50,6 +70,10 @@ void LoadingView::hideOnTime(Seconds time) {
 /// the whole cover, that frame is not the one that starts the fade.
 void LoadingView::showBehind() {
     if (!parent() || !pointParent_ || coverListener_) return;
+    if (!isResident_) {
+        wantsBehind_ = true;
+        return;
+    }
     for (const auto& sibling : parent()->children()) sibling->setVisible(true);
     // What is hidden behind the cover must not be tapped.
     coverListener_ = addTouchListener({});
@@ -57,6 +81,11 @@ void LoadingView::showBehind() {
 
 void LoadingView::hide() {
     if (!parent() || !pointParent_) return;
+    if (!isResident_) {
+        wantsHide_ = true;
+        return;
+    }
+    setUpdate({});
     for (const auto& sibling : parent()->children()) sibling->setVisible(true);
     if (const auto listener = std::exchange(coverListener_, std::nullopt)) removeListener(*listener);
     after(kFadeOut, [this] { removeFromParent(); });

@@ -18,12 +18,13 @@ public:
     Seconds getEndTime() const;
     /// Hides so as to be gone after `time`.
     void hideOnTime(Seconds time);
-    /// Makes its siblings visible and fades away over them.
+    /// Makes its siblings visible and fades away over them, once the renderer holds their pictures.
     void hide();
 
 private:
     /// Makes its siblings visible behind the cover, which takes their touches.
     void showBehind();
+    void keepResident();
 
     Handle<Node> mask_;
     Handle<Node> bg_;
@@ -31,6 +32,9 @@ private:
     Handle<Node> pointParent_;
     Seconds startTime_{};
     std::optional<ListenerId> coverListener_;
+    bool isResident_ = false;
+    bool wantsBehind_ = false;
+    bool wantsHide_ = false;
 };
 
 }  // namespace valtoria

@@ -201,15 +201,23 @@ TEST_F(Textures, UndrawnLoadsEndOnTheNextFrameWithoutDecoding) {
     EXPECT_TRUE(cache.picture("a.png").texture->awaitsDecoding());
 }
 
-TEST_F(Textures, ForAWindowLoadsAreDecodedAndUploadedBeforeTheyEnd) {
-    struct Uploader final : Renderer {
-        PixelSize outputSize() const override { return {}; }
-        bool preloads() const override { return true; }
-        void upload(Texture& texture) override { uploads += texture.takePatches().size(); }
-        void render(const DrawList&) override {}
+/// Takes what it is handed as a window would.
+struct Uploader final : Renderer {
+    PixelSize outputSize() const override { return {}; }
+    bool preloads() const override { return true; }
+    void upload(Texture& texture) override {
+        if (!texture.takePatches().empty()) {
+            ++uploads;
+            texture.uploaded = std::make_unique<Texture::Uploaded>();
+        }
+    }
+    void render(const DrawList&) override {}
 
-        std::size_t uploads = 0;
-    } uploader;
+    std::size_t uploads = 0;
+};
+
+TEST_F(Textures, ForAWindowLoadsAreDecodedAndUploadedBeforeTheyEnd) {
+    Uploader uploader;
     TextureCache preloading{director.files(), uploader};
     std::vector<std::size_t> uploadsAtEnd;
     for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
@@ -221,6 +229,79 @@ TEST_F(Textures, ForAWindowLoadsAreDecodedAndUploadedBeforeTheyEnd) {
         std::this_thread::yield();
     }
     EXPECT_THAT(uploadsAtEnd, testing::ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(Textures, PicturesAreMadeResidentAFramesShareAtATimeAndOneThatCannotDecodeHoldsNothingUp) {
+    Uploader uploader;
+    TextureCache preloading{director.files(), uploader};
+    writePicture("whole.png", {64, 64});
+    const std::string whole = *director.files().read("whole.png");
+    write("cut.png", whole.substr(0, whole.find("IDAT") + 8));
+    std::vector<std::shared_ptr<Texture>> textures{preloading.picture("cut.png").texture};
+    // Half a frame's share each.
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) {
+        writePicture(name, {1000, 500});
+        textures.push_back(preloading.picture(name).texture);
+    }
+    ASSERT_THAT(textures, testing::Each(testing::NotNull()));
+
+    EXPECT_FALSE(preloading.makeResident(textures));
+    EXPECT_EQ(uploader.uploads, 0);
+    while (std::ranges::any_of(textures, [](const auto& texture) { return texture->awaitsDecoding(); })) {
+        std::this_thread::yield();
+    }
+    std::vector<std::size_t> uploadsEachFrame;
+    bool isWhole = false;
+    for (int frame = 0; frame < 5 && !isWhole; ++frame) {
+        preloading.update();
+        const std::size_t before = uploader.uploads;
+        isWhole = preloading.makeResident(textures);
+        uploadsEachFrame.push_back(uploader.uploads - before);
+        EXPECT_TRUE(preloading.makeResident({})) << "nothing asked for is resident";
+    }
+    EXPECT_TRUE(isWhole);
+    EXPECT_THAT(uploadsEachFrame, testing::ElementsAre(2, 2, 1));
+    EXPECT_THAT(director.missing(), testing::ElementsAre("cut.png"));
+}
+
+TEST_F(Textures, WhatALeftSceneHeldIsReleasedBeforeTheNextSceneDecodes) {
+    Uploader uploader;
+    TextureCache preloading{director.files(), uploader};
+    writePicture("old.png", {8, 8});
+    writePicture("new.png", {8, 8});
+    // The scene that is left still holds its picture when it exits; its nodes go at the end of the frame.
+    auto leftScenesPicture = preloading.picture("old.png").texture;
+    const std::weak_ptr old = leftScenesPicture;
+    preloading.releaseUnused();
+    preloading.loadAsync("new.png", scene());
+    const std::weak_ptr next = preloading.picture("new.png").texture;
+    leftScenesPicture.reset();
+    EXPECT_FALSE(old.expired());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(next.lock()->awaitsDecoding());
+
+    preloading.update();
+    EXPECT_TRUE(old.expired());
+    while (next.lock()->awaitsDecoding()) std::this_thread::yield();
+}
+
+TEST_F(Textures, WhatNodesWouldDrawWithIsFoundWhetherTheyAreShownOrNot) {
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) writePicture(name, {8, 8});
+    const auto shown = scene().add(create<Sprite>("a.png"), {100, 100});
+    shown->add(create<Sprite>("b.png"), {4, 4});
+    const auto hidden = scene().add(create<Sprite>("c.png"), {200, 100});
+    hidden->setVisible(false);
+    hidden->add(create<Sprite>("d.png"), {4, 4})->setVisible(false);
+    const auto again = scene().add(create<Sprite>("a.png"), {300, 100});
+
+    std::vector<Node*> nodes{shown.get(), hidden.get(), again.get()};
+    const auto texturesOf = [&](std::initializer_list<const char*> names) {
+        std::vector<std::shared_ptr<Texture>> textures;
+        for (const char* name : names) textures.push_back(cache.picture(name).texture);
+        return textures;
+    };
+    EXPECT_EQ(texturesToDraw(nodes), texturesOf({"a.png", "b.png", "c.png"}));
+    EXPECT_FALSE(hidden->isVisible());
 }
 
 }  // namespace
