@@ -37,15 +37,25 @@ double megabytes(std::string_view figure) {
     return 0;
 }
 
-/// Draws on the window while it records, and keeps the frames.
-class Recorder final : public Renderer {
+/// Passes everything on to the window but the choice of which frames to draw.
+class OnWindow : public Renderer {
 public:
-    explicit Recorder(Renderer& window) : window_(window) {}
+    explicit OnWindow(Renderer& window) : window_(window) {}
 
     PixelSize outputSize() const override { return window_.outputSize(); }
     bool preloads() const override { return window_.preloads(); }
     void upload(Texture& texture) override { window_.upload(texture); }
     float neededDensity() const override { return window_.neededDensity(); }
+
+protected:
+    Renderer& window_;
+};
+
+/// Draws on the window while it records, and keeps the frames.
+class Recorder final : public OnWindow {
+public:
+    using OnWindow::OnWindow;
+
     void render(const DrawList& frame) override {
         if (!isRecording) return;
         window_.render(frame);
@@ -54,9 +64,6 @@ public:
 
     bool isRecording = false;
     std::vector<DrawList> recorded;
-
-private:
-    Renderer& window_;
 };
 
 GameOptions drawnOn(Renderer& renderer) {
@@ -119,24 +126,17 @@ Worst tour(Table& game, const std::vector<int>& themes) {
 
 /// Draws on the window for a while after each feature is asked for: long enough for it to show, and for its first
 /// moments. The rest of the feature plays undrawn, so that the whole tour takes minutes.
-class FirstShow final : public Renderer {
+class FirstShow final : public OnWindow {
 public:
     static constexpr Seconds kShownFor = 10s;
 
-    explicit FirstShow(Renderer& window) : window_(window) {}
+    using OnWindow::OnWindow;
 
-    PixelSize outputSize() const override { return window_.outputSize(); }
-    bool preloads() const override { return window_.preloads(); }
-    void upload(Texture& texture) override { window_.upload(texture); }
-    float neededDensity() const override { return window_.neededDensity(); }
     void render(const DrawList& frame) override {
         if (director().now() < showsUntil) window_.render(frame);
     }
 
     Seconds showsUntil{};
-
-private:
-    Renderer& window_;
 };
 
 /// What a machine shows of its own, and the big and mega win shows that every machine has.
