@@ -24,8 +24,8 @@ public:
     virtual void render(const DrawList& frame) = 0;
 };
 
-/// Draws nothing and decodes nothing.
-class NullRenderer final : public Renderer {
+/// Draws nothing and decodes nothing. A subclass may look at the frames.
+class NullRenderer : public Renderer {
 public:
     PixelSize outputSize() const override {
         return {static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height)};

@@ -66,13 +66,8 @@ void loadAhead(const Node& part, const Tracked& owner, Shown which, std::set<std
 }
 
 /// Keeps what a frame would draw with, and draws nothing.
-class TextureCollector final : public Renderer {
+class TextureCollector final : public NullRenderer {
 public:
-    PixelSize outputSize() const override {
-        return {static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height)};
-    }
-    bool preloads() const override { return false; }
-    void upload(Texture&) override {}
     void render(const DrawList& frame) override {
         for (const DrawCommand& command : frame.commands) {
             if (command.texture && std::ranges::count(textures, command.texture) == 0)
