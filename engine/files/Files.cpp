@@ -135,6 +135,20 @@ const std::shared_ptr<void>& Files::load(std::string_view name, const std::type_
     return file.loaded;
 }
 
+std::optional<Files::Source> Files::source(std::string_view name) {
+    const Entry& file = entry(name);
+    if (!file.path) return std::nullopt;
+    return Source{std::string{name}, *file.path, file.size, file.changedAt};
+}
+
+void Files::adopt(const Source& source, const std::type_info& type, std::shared_ptr<void> made) {
+    Entry& file = entry(source.name);
+    const bool isSame = file.path == source.path && file.size == source.size && file.changedAt == source.changedAt;
+    if (!made || !isSame || (file.loadedAs && *file.loadedAs == type)) return;
+    file.loadedAs = &type;
+    file.loaded = std::move(made);
+}
+
 void Files::reportUnusable(const Source& source, std::string_view reason) {
     director().log().write(fmt::format("Cannot use {}: {}", source.name, reason));
     director().reportMissing(source.name);

@@ -43,6 +43,15 @@ public:
     }
 
     struct Source;
+    /// Where the file of that name is now, for making a T of it on another thread with `T::load`. None when missing.
+    std::optional<Source> source(std::string_view name);
+    /// What `T::load` made of `source` elsewhere becomes what `load` gives, unless the name has meanwhile come to
+    /// lead to another or changed file, or a T of it is loaded already.
+    template <class T>
+    void adopt(const Source& source, std::shared_ptr<T> made) {
+        adopt(source, typeid(T), std::move(made));
+    }
+
     /// Logs why a file is of no use, counts it as missing, and removes it when it was downloaded.
     void reportUnusable(const Source& source, std::string_view reason);
 
@@ -55,6 +64,9 @@ public:
     struct Source {
         std::string name;
         std::string path;
+        /// Of the file when it was found, so as to tell whether it has changed since.
+        std::int64_t size = 0;
+        std::int64_t changedAt = 0;
 
         /// Throws a FileError when the file cannot be read.
         std::string read() const;
@@ -77,6 +89,7 @@ private:
     Entry& entry(std::string_view name);
     Entry locate(std::string_view name) const;
     const std::shared_ptr<void>& load(std::string_view name, const std::type_info& type, Loader loader);
+    void adopt(const Source& source, const std::type_info& type, std::shared_ptr<void> made);
 
     std::vector<std::string> searchPaths_;
     std::string downloadFolder_;

@@ -59,6 +59,7 @@ std::shared_ptr<BitmapFont> BitmapFont::load(const Files::Source& source) {
             font->lineHeight_ = static_cast<float>(line.number("lineHeight"));
         } else if (line.is("page")) {
             page = director().files().load<Texture>(source.sibling(line.quoted("file")));
+            if (page) font->pages_.push_back(page);
         } else if (line.is("char")) {
             font->addGlyph(line, page);
         } else if (line.is("kerning")) {

@@ -17,6 +17,7 @@ public:
     float advance(char32_t character, float) override;
     float kerning(char32_t left, char32_t right, float) override;
     void draw(Canvas& canvas, std::span<const PlacedGlyph> glyphs, const TextStyle&) override;
+    std::vector<std::shared_ptr<Texture>> pages() const override { return pages_; }
 
 private:
     class Line;
@@ -32,6 +33,7 @@ private:
     float lineHeight_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, float> kernings_;
+    std::vector<std::shared_ptr<Texture>> pages_;
 };
 
 }  // namespace engine

@@ -190,6 +190,10 @@ Handle<FreeSpinDialogBase> Theme::getFreeSpinStartDialog() {
     return create<FreeSpinDialog>();
 }
 
+std::string Theme::freeSpinStartLayout() const {
+    return std::string{FreeSpinDialog::kLayout};
+}
+
 void Theme::preLoadResAsync() {
     TextureCache& textures = director().textures();
     for (const std::string& sheet : info().plistAnimate) {

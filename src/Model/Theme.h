@@ -207,6 +207,10 @@ public:
     virtual void setItemList(const Board&) {}
     virtual std::optional<int> getFreespinMultiple() { return std::nullopt; }
     virtual Handle<FreeSpinDialogBase> getFreeSpinStartDialog();
+    /// The layout of that dialog.
+    virtual std::string freeSpinStartLayout() const;
+    /// The layouts of this machine's own shows that the result brings, to be readied while the reels still turn.
+    virtual std::vector<std::string> layoutsShownBy(const SpinResult&) const { return {}; }
 
     // Sounds, by their short keys. "s0" is the music; a key without a file is skipped.
 

@@ -95,8 +95,10 @@ public:
     }
 
     Handle<FreeSpinDialogBase> getFreeSpinStartDialog() override {
-        return create<NinjaFsStartDialog>(getPic("freespinStart/freespin.csb"));
+        return create<NinjaFsStartDialog>(freeSpinStartLayout());
     }
+
+    std::string freeSpinStartLayout() const override { return getPic("freespinStart/freespin.csb"); }
 
 protected:
     void showFreeBack() override {

@@ -1,12 +1,12 @@
 #include <thread>
 
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "src/UI/play/FreeSpinDialog.h"
 #include "src/UI/play/PlayScene.h"
+#include "tests/support/Preloading.h"
 #include "tests/support/Table.h"
 
 namespace valtoria {
@@ -46,15 +46,6 @@ TEST(Haunted, ItsSheetsSurviveOpeningTheMachineOverItself) {
     game.await("btn_1");
     EXPECT_TRUE(game.takeMissing().empty());
 }
-
-/// Decodes ahead in the background, as a window does.
-class Preloading final : public engine::Renderer {
-public:
-    engine::PixelSize outputSize() const override { return {800, 450}; }
-    bool preloads() const override { return true; }
-    void upload(engine::Texture& texture) override { texture.takePatches(); }
-    void render(const engine::DrawList&) override {}
-};
 
 TEST(Haunted, ItsSheetFramesAreThereBeforeTheirPicturesHaveDecoded) {
     Preloading renderer;

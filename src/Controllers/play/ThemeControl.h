@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 
+#include "engine/layout/LayoutWarmUp.h"
 #include "src/Controllers/play/DoubleDiamonds.h"
 #include "src/Model/EnterThemeReply.h"
 #include "src/Model/PayTable.h"
@@ -145,6 +146,9 @@ protected:
     /// Ends a spin that gets no result: the reels land at once on symbols that mean nothing.
     void stopOnFillers();
     virtual void genSpecials();
+    /// The layouts of the shows that a result brings.
+    std::vector<std::string> layoutsShownBy(const SpinResult& result) const;
+    void warmUp(const SpinResult& result);
 
     // The steps of the pipeline that a tournament shows differently
     virtual void mega_win(SpinResult& result);
@@ -257,6 +261,8 @@ private:
     bool isProcessing_ = false;
     std::optional<Wins> winRet_;
     std::shared_ptr<BonusBaseControl> bonus_;
+    /// Readies what the result that the reels are stopping on will show.
+    Handle<LayoutWarmUp> warmUp_;
 
     /// The board that opened the run of free spins.
     std::optional<Board> freeItem_;

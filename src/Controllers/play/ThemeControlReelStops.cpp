@@ -4,8 +4,11 @@
 
 #include "engine/scene/Director.h"
 #include "src/Controllers/play/ThemeControl.h"
+#include "src/Controllers/play/WinEffect.h"
 #include "src/Model/Theme.h"
+#include "src/UI/play/FreeSpinDialog.h"
 #include "src/UI/play/SpinLayer.h"
+#include "src/UI/play/SuperBigwinDialog.h"
 
 namespace valtoria {
 namespace {
@@ -35,9 +38,26 @@ bool ThemeControl::stop(SpinResult result) {
     rets = std::make_shared<SpinResult>(std::move(result));
     rets->setWinCoins = true;
     theme->onSpinStop(*rets);
+    warmUp(*rets);
     genSpecials();
     scheduleStops();
     return true;
+}
+
+std::vector<std::string> ThemeControl::layoutsShownBy(const SpinResult& result) const {
+    std::vector<std::string> layouts = theme->layoutsShownBy(result);
+    const auto add = [&layouts](std::string_view layout) { layouts.emplace_back(layout); };
+    if (result.free_spins) add(freewin ? FreeSpinDialog::kLayout : theme->freeSpinStartLayout());
+    if (result.jackpot_win) add(SuperBigwinDialog::layoutOf(WinType::jackpot));
+    if (result.mega_win) add(kMegaWin.layout);
+    if (result.big_win) add(kBigWin.layout);
+    if (result.fiveofakind && !result.mega_win && !result.big_win) add(kFiveOfAKind.layout);
+    return layouts;
+}
+
+void ThemeControl::warmUp(const SpinResult& result) {
+    if (!warmUp_) warmUp_ = theme->add(create<LayoutWarmUp>());
+    warmUp_->prepare(layoutsShownBy(result));
 }
 
 void ThemeControl::stopOnFillers() {

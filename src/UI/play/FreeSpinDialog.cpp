@@ -18,7 +18,7 @@ constexpr Seconds kTimeWithoutArt = 1s;
 
 void FreeSpinDialog::ctor() {
     setName("freeSpinDialog");
-    CCSNode::ctor("longfreespin/freespin.csb");
+    CCSNode::ctor(kLayout);
 }
 
 void FreeSpinDialog::loadControls() {

@@ -32,6 +32,8 @@ public:
 /// Free spins won, won again, received as a gift, or summed up.
 class FreeSpinDialog : public FreeSpinDialogBase {
 public:
+    static constexpr std::string_view kLayout = "longfreespin/freespin.csb";
+
     void ctor();
 
     void show(FreeSpinDialogData data) override;

@@ -61,12 +61,16 @@ std::vector<Coins> SuperBigwinDialog::countUpSteps(Coins coins, std::chrono::sec
     return steps;
 }
 
+std::string_view SuperBigwinDialog::layoutOf(WinType winType) {
+    return winType == WinType::jackpot ? "supperbigwin/jackpot.csb" : "supperbigwin/superbigwin.csb";
+}
+
 void SuperBigwinDialog::ctor(Coins coins, WinType winType, Callback callback) {
     coins_ = coins;
     winType_ = winType;
     callback_ = std::move(callback);
     setName("bigWinDialog");
-    CCSNode::ctor(isJackpot() ? "supperbigwin/jackpot.csb" : "supperbigwin/superbigwin.csb");
+    CCSNode::ctor(layoutOf(winType));
     buildUpper();
 
     label_ = addLabel("zituo", 2, COIN_PARSER(0), {0, 10});

@@ -17,6 +17,7 @@ class SuperBigwinDialog : public CCSNode {
 public:
     /// The amounts that a count-up of `duration` shows.
     static std::vector<Coins> countUpSteps(Coins coins, std::chrono::seconds duration);
+    static std::string_view layoutOf(WinType winType);
 
     /// `callback` runs once, after the dialog has gone.
     void ctor(Coins coins, WinType winType, Callback callback = {});

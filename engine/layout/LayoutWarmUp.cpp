@@ -1,0 +1,134 @@
+#include "engine/layout/LayoutWarmUp.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/layout/LayoutData.h"
+#include "engine/render/Font.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+/// The cache's and the warm-up's own: one more means that a tree is built from the layout.
+constexpr long kUnbuiltHolders = 2;
+/// Each reads a file's header.
+constexpr int kLookUpsPerFrame = 24;
+
+/// The pictures and bitmap fonts that a tree built from it shows, at once or as it plays. Frames of sheets belong to
+/// sheets that are loaded with the machine.
+void collect(const NodeData& node, std::vector<std::string>& files) {
+    const auto add = [&files](const std::string& file) {
+        if (!file.empty() && file.front() != '#') files.push_back(file);
+    };
+    for (const std::string* file : {&node.image, &node.normal, &node.pressed, &node.disabled, &node.stencil})
+        add(*file);
+    for (const auto& key : node.tracks.image.keys) add(key.value);
+    if (node.text.font.ends_with(".fnt")) add(node.text.font);
+    for (const NodeData& child : node.children) collect(child, files);
+}
+
+}  // namespace
+
+/// Written by the parsing thread before it sets `isDone`, and read by the main thread after.
+struct LayoutWarmUp::Parse {
+    std::atomic<bool> isDone = false;
+    std::shared_ptr<LayoutData> data;
+};
+
+void LayoutWarmUp::ctor() {
+    setName("layoutWarmUp");
+    setVisible(false);
+    setUpdate([this](Seconds) { update(); });
+}
+
+LayoutWarmUp::~LayoutWarmUp() = default;
+
+void LayoutWarmUp::prepare(const std::vector<std::string>& layouts) {
+    std::vector<Prepared> kept;
+    Files& files = director().files();
+    for (const std::string& name : layouts) {
+        const auto same = std::ranges::find(prepared_, name, [](const Prepared& each) { return each.source.name; });
+        if (same != prepared_.end()) {
+            kept.push_back(std::move(*same));
+            continue;
+        }
+        auto source = files.source(name);
+        if (!source) continue;
+        auto parse = std::make_shared<Parse>();
+        parser_.post([parse, source = *source] {
+            try {
+                parse->data = LayoutData::load(source);
+            } catch (const std::exception&) {
+                // Loaded again where it shows, which reports why it is of no use.
+            }
+            parse->isDone.store(true, std::memory_order_release);
+        });
+        kept.push_back({.source = std::move(*source), .parse = std::move(parse)});
+    }
+    prepared_ = std::move(kept);
+}
+
+std::vector<std::string> LayoutWarmUp::held() const {
+    std::vector<std::string> names;
+    for (const Prepared& each : prepared_) names.push_back(each.source.name);
+    return names;
+}
+
+bool LayoutWarmUp::isReady() const {
+    return std::ranges::all_of(prepared_, &Prepared::isResident);
+}
+
+void LayoutWarmUp::update() {
+    std::erase_if(prepared_, [this](Prepared& each) {
+        if (!each.data && !finishParse(each)) return !each.parse;
+        return each.data.use_count() > kUnbuiltHolders;
+    });
+    TextureCache& textures = director().textures();
+    int share = kLookUpsPerFrame;
+    for (Prepared& each : prepared_) {
+        if (!each.data || each.isResident) continue;
+        lookUp(each, share);
+        each.isResident = textures.makeResident(each.textures) && each.files.empty();
+    }
+}
+
+bool LayoutWarmUp::finishParse(Prepared& layout) {
+    if (!layout.parse->isDone.load(std::memory_order_acquire)) return false;
+    const auto parse = std::exchange(layout.parse, nullptr);
+    if (!parse->data) return false;
+    Files& files = director().files();
+    files.adopt(layout.source, std::move(parse->data));
+    layout.data = files.load<LayoutData>(layout.source.name);
+    if (!layout.data) return false;
+    collect(layout.data->root, layout.files);
+    std::ranges::sort(layout.files);
+    const auto [from, to] = std::ranges::unique(layout.files);
+    layout.files.erase(from, to);
+    return true;
+}
+
+void LayoutWarmUp::lookUp(Prepared& layout, int& share) {
+    Files& files = director().files();
+    for (; share > 0 && !layout.files.empty(); --share) {
+        const std::string name = std::move(layout.files.back());
+        layout.files.pop_back();
+        if (!files.exists(name)) continue;  // Reported where it shows.
+        std::vector<std::shared_ptr<Texture>> found;
+        if (name.ends_with(".fnt")) {
+            if (auto font = Font::named(name)) {
+                found = font->pages();
+                layout.fonts.push_back(std::move(font));
+            }
+        } else if (auto texture = director().textures().picture(name).texture) {
+            found.push_back(std::move(texture));
+        }
+        for (auto& texture : found) {
+            if (std::ranges::count(layout.textures, texture) == 0) layout.textures.push_back(std::move(texture));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Worker.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Font;
+class Texture;
+struct LayoutData;
+struct NodeData;
+
+/// Readies layouts that are about to show, so that the frame which first builds and draws one costs no more than the
+/// next: each is parsed on another thread, and its pictures and font pages are decoded in the background and handed to
+/// the renderer a frame's share at a time. What is readied is held until a tree is built from its layout, so that a
+/// release of unused pictures in between leaves it, and from then on goes as any picture of that tree.
+class LayoutWarmUp final : public Node {
+public:
+    void ctor();
+    ~LayoutWarmUp() override;
+
+    /// In place of what was asked before. Layouts that are missing or corrupt are left to their show to report.
+    void prepare(const std::vector<std::string>& layouts);
+    /// The layouts asked for that are still held, unbuilt: parsed or being parsed.
+    std::vector<std::string> held() const;
+    /// Whether each of those is parsed and its pictures are with the renderer.
+    bool isReady() const;
+
+private:
+    struct Parse;
+    struct Prepared {
+        Files::Source source;
+        std::shared_ptr<Parse> parse;
+        std::shared_ptr<const LayoutData> data;
+        /// Its pictures and fonts, by name, still to look up.
+        std::vector<std::string> files;
+        std::vector<std::shared_ptr<Texture>> textures;
+        std::vector<std::shared_ptr<Font>> fonts;
+        bool isResident = false;
+    };
+
+    void update();
+    /// Gives whether it is still of use.
+    bool finishParse(Prepared& layout);
+    /// Looks up no more than a frame's share of the files that are still to look up.
+    void lookUp(Prepared& layout, int& share);
+
+    std::vector<Prepared> prepared_;
+    Worker parser_;
+};
+
+}  // namespace engine

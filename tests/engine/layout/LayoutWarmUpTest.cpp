@@ -1,0 +1,107 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/layout/LayoutData.h"
+#include "engine/layout/LayoutWarmUp.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "tests/support/Stage.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Steps until the warm-up has parsed what it was asked for; the parser runs on the real clock.
+void awaitParse(Stage& stage, const LayoutWarmUp& warmUp) {
+    for (int frame = 0; frame < 100 && !warmUp.isReady(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        stage.step();
+    }
+}
+
+TEST(LayoutWarmUp, HoldsWhatALayoutShowsUntilATreeIsBuiltFromItAndLeavesBadFilesToTheirShow) {
+    Stage stage;
+    stage.writePicture("a.png", {20, 10});
+    stage.writePicture("b.png", {20, 10});
+    stage.write("show.csb", R"({"root": {"children": [{"type": "sprite", "image": "a.png",
+        "tracks": {"image": [[0, "a.png"], [20, "b.png"], [30, "#frame.png"]]}}]}})");
+    stage.write("broken.csb", R"({"root": )");
+    Files& files = stage.director.files();
+    const auto warmUp = stage.add<LayoutWarmUp>();
+    warmUp->prepare({"show.csb", "broken.csb", "missing.csb"});
+    EXPECT_THAT(warmUp->held(), ElementsAre("show.csb", "broken.csb"));
+    awaitParse(stage, *warmUp);
+    ASSERT_TRUE(warmUp->isReady());
+    EXPECT_THAT(warmUp->held(), ElementsAre("show.csb"));
+    EXPECT_THAT(stage.director.missing(), IsEmpty()) << "what is of no use is reported where it shows";
+
+    const std::weak_ptr<const LayoutData> parsed = files.load<LayoutData>("show.csb");
+    const std::weak_ptr<Texture> later = stage.director.textures().picture("b.png").texture;
+    stage.director.textures().releaseUnused();
+    stage.step();
+    EXPECT_FALSE(parsed.expired() || later.expired()) << "held through a release";
+
+    const auto shown = stage.add<Layout>("show.csb");
+    EXPECT_EQ(parsed.use_count(), 3) << "built from what was parsed elsewhere";
+    stage.step();
+    EXPECT_THAT(warmUp->held(), IsEmpty());
+    shown->removeFromParent();
+    stage.step();
+    stage.director.textures().releaseUnused();
+    stage.step();
+    EXPECT_TRUE(parsed.expired() && later.expired()) << "released as the tree's own pictures are";
+
+    stage.add<Layout>("broken.csb");
+    EXPECT_THAT(stage.director.missing(), ElementsAre("broken.csb"));
+}
+
+TEST(LayoutWarmUp, AskingAgainKeepsWhatIsStillWantedAndDropsTheRest) {
+    Stage stage;
+    stage.write("first.csb", R"({"root": {}})");
+    stage.write("second.csb", R"({"root": {}})");
+    const auto warmUp = stage.add<LayoutWarmUp>();
+    warmUp->prepare({"first.csb", "second.csb"});
+    awaitParse(stage, *warmUp);
+    const std::weak_ptr<const LayoutData> first = stage.director.files().load<LayoutData>("first.csb");
+    const std::weak_ptr<const LayoutData> second = stage.director.files().load<LayoutData>("second.csb");
+    warmUp->prepare({"second.csb"});
+    stage.director.textures().releaseUnused();
+    stage.step();
+    EXPECT_TRUE(first.expired());
+    EXPECT_FALSE(second.expired());
+    EXPECT_THAT(warmUp->held(), ElementsAre("second.csb"));
+    warmUp->removeFromParent();
+    stage.step();
+    stage.director.textures().releaseUnused();
+    stage.step();
+    EXPECT_TRUE(second.expired()) << "nothing is held once the warm-up is gone";
+}
+
+TEST(Files, AThingMadeElsewhereIsTakenOnlyForTheFileAsItWasFound) {
+    Stage stage;
+    stage.write("a.csb", R"({"root": {}})");
+    Files& files = stage.director.files();
+    const auto made = [] { return std::make_shared<LayoutData>(); };
+
+    const auto source = files.source("a.csb");
+    ASSERT_TRUE(source);
+    stage.write("a.csb", R"({"root": {"name": "changed"}})");
+    files.adopt(*source, made());
+    EXPECT_EQ(files.load<LayoutData>("a.csb")->root.name, "changed") << "a changed file is read anew";
+
+    const auto loaded = files.load<LayoutData>("a.csb");
+    files.adopt(*files.source("a.csb"), made());
+    EXPECT_EQ(files.load<LayoutData>("a.csb"), loaded) << "what is loaded stays";
+
+    files.release("a.csb");
+    const auto taken = made();
+    files.adopt(*files.source("a.csb"), taken);
+    EXPECT_EQ(files.load<LayoutData>("a.csb"), taken);
+    EXPECT_FALSE(files.source("missing.csb"));
+}
+
+}  // namespace
+}  // namespace engine
