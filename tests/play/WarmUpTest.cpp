@@ -12,8 +12,9 @@
 namespace valtoria {
 namespace {
 
-using testing::ElementsAreArray;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
 
 const LayoutWarmUp& warmUpOf(const Table& game) {
     for (const auto& part : game.theme().children()) {
@@ -43,9 +44,22 @@ TEST(WarmUp, AResultReadiesTheLayoutsOfTheShowsItBrings) {
         Table game{themeId::Long};
         game.queue(game.blank(), keys);
         awaitReply(game);
-        EXPECT_THAT(warmUpOf(game).held(), ElementsAreArray(layouts)) << keys;
+        const auto held = warmUpOf(game).held();
+        EXPECT_THAT(held, IsSupersetOf(layouts)) << keys;
+        if (layouts.empty()) EXPECT_THAT(held, IsEmpty()) << "a plain result brings no show";
         game.playToRest();
     }
+}
+
+TEST(WarmUp, AMachineAddsTheShowsOfTheSymbolsThatBringTheFeature) {
+    Table game{themeId::Greece};
+    game.queue(game.blankWith({{{2, 1}, kScatter}, {{3, 2}, kScatter}, {{4, 3}, kScatter}}), {{"free_spins", 5}});
+    awaitReply(game);
+    const Theme& theme = game.theme();
+    EXPECT_THAT(warmUpOf(game).held(),
+                UnorderedElementsAre(theme.getPic("scatter_notify/scatterAnimate.csb"),
+                                     theme.getPic("scatter/scatterAnimate.csb"), "longfreespin/freespin.csb"));
+    game.playToRest();
 }
 
 TEST(WarmUp, TheFreeSpinDialogIsReadyBeforeTheReelsStopAndGoesLikeAnyPictureOnceShown) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "src/Model/SpinResult.h"
 #include "src/UI/common/CCSNode.h"
 #include "src/UI/play/SpinLayer.h"
 
@@ -90,6 +91,22 @@ std::optional<Theme::ItemAnimation> KitTheme::getItemAnimate(Symbol key, int ree
 
 void KitTheme::clearNotifyAnimate() {
     if (rules().stopClearsAnimations) clearAnimate();
+}
+
+std::vector<std::string> KitTheme::layoutsShownBy(const SpinResult& result) const {
+    std::vector<std::string> layouts;
+    const auto add = [&](const SymbolShow& show) {
+        if (const auto* layout = std::get_if<LayoutShow>(&show.source)) layouts.push_back(getPic(layout->file));
+    };
+    if (result.free_spins) {
+        add(rules().scatterNotify);
+        add(rules().scatterWin);
+    }
+    if (result.bonus_game) {
+        add(rules().bonusNotify);
+        add(rules().bonusWin);
+    }
+    return layouts;
 }
 
 void KitTheme::warmUp(std::initializer_list<std::string_view> layouts) {

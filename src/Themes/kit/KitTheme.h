@@ -60,6 +60,8 @@ public:
     void runWildAction(Node& parent, int reel, int cellRow) override;
     std::optional<ItemAnimation> getItemAnimate(Symbol key, int reel, int cellRow) override;
     void clearNotifyAnimate() override;
+    /// The layouts of the scatter and bonus shows that land with the free spins or the pick game.
+    std::vector<std::string> layoutsShownBy(const SpinResult& result) const override;
 
     void enterFreeSpin() override;
     void hideFreeSpinNode() override;
