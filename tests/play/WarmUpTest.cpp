@@ -37,6 +37,7 @@ TEST(WarmUp, AResultReadiesTheLayoutsOfTheShowsItBrings) {
     for (const auto& [keys, layouts] : std::vector<Case>{
              {{{"free_spins", 5}}, {"longfreespin/freespin.csb"}},
              {{{"jackpot_win", 2'000'000}}, {"supperbigwin/jackpot.csb"}},
+             {{{"theme_jackpot_coins", 2'000'000}}, {"supperbigwin/jackpot.csb"}},
              {{{"mega_win", 1}, {"big_win", 1}, {"5ofakind", 1}}, {"megawin/megawin.csb", "bigwin/bigwin.csb"}},
              {{{"5ofakind", 1}}, {"5ofakind/5ofakind.csb"}},
              {Json::object(), {}},
@@ -47,7 +48,7 @@ TEST(WarmUp, AResultReadiesTheLayoutsOfTheShowsItBrings) {
         const auto held = warmUpOf(game).held();
         EXPECT_THAT(held, IsSupersetOf(layouts)) << keys;
         if (layouts.empty()) EXPECT_THAT(held, IsEmpty()) << "a plain result brings no show";
-        game.playToRest();
+        game.robot.playToRest();
     }
 }
 

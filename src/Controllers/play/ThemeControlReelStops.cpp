@@ -48,7 +48,10 @@ std::vector<std::string> ThemeControl::layoutsShownBy(const SpinResult& result) 
     std::vector<std::string> layouts = theme->layoutsShownBy(result);
     const auto add = [&layouts](std::string_view layout) { layouts.emplace_back(layout); };
     if (result.free_spins) add(freewin ? FreeSpinDialog::kLayout : theme->freeSpinStartLayout());
-    if (result.jackpot_win) add(SuperBigwinDialog::layoutOf(WinType::jackpot));
+    // A machine's meter pays through the jackpot's dialog.
+    if (result.jackpot_win || result.theme_jackpot_coins.value_or(0) > 0) {
+        add(SuperBigwinDialog::layoutOf(WinType::jackpot));
+    }
     if (result.mega_win) add(kMegaWin.layout);
     if (result.big_win) add(kBigWin.layout);
     if (result.fiveofakind && !result.mega_win && !result.big_win) add(kFiveOfAKind.layout);
