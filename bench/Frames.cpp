@@ -129,6 +129,7 @@ Worst tour(Table& game, const std::vector<int>& themes) {
 class FirstShow final : public OnWindow {
 public:
     static constexpr Seconds kShownFor = 10s;
+    static constexpr Seconds kSeenBefore = 1s;
 
     using OnWindow::OnWindow;
 
@@ -180,6 +181,9 @@ Worst featureTime(Renderer& window, const std::vector<int>& themes) {
     FirstShow shown(window);
     for (const int theme : themes) {
         Table game(theme, drawnOn(shown));
+        // A player has seen the machine before it spins: the frames that first draw it belong to its entry.
+        shown.showsUntil = director().now() + FirstShow::kSeenBefore;
+        game.advance(FirstShow::kSeenBefore);
         for (const std::string& feature : featuresToShow(game, theme)) {
             shown.showsUntil = director().now() + FirstShow::kShownFor;
             // Paced as a player sees it, so that pictures load in the background as they would.
