@@ -49,8 +49,10 @@ LayoutWarmUp::~LayoutWarmUp() = default;
 void LayoutWarmUp::prepare(const std::vector<std::string>& layouts) {
     std::vector<Prepared> kept;
     Files& files = director().files();
+    const auto nameOf = [](const Prepared& each) -> const std::string& { return each.source.name; };
     for (const std::string& name : layouts) {
-        const auto same = std::ranges::find(prepared_, name, [](const Prepared& each) { return each.source.name; });
+        if (std::ranges::find(kept, name, nameOf) != kept.end()) continue;
+        const auto same = std::ranges::find(prepared_, name, nameOf);
         if (same != prepared_.end()) {
             kept.push_back(std::move(*same));
             continue;

@@ -61,6 +61,11 @@ TEST(WarmUp, AMachineAddsTheShowsOfTheSymbolsThatBringTheFeature) {
                 UnorderedElementsAre(theme.getPic("scatter_notify/scatterAnimate.csb"),
                                      theme.getPic("scatter/scatterAnimate.csb"), "longfreespin/freespin.csb"));
     game.playToRest();
+
+    game.queue(game.blankWith({{{2, 2}, kWild}}), {{"total_win", 100}, {"win_lines", Json::array()}});
+    awaitReply(game);
+    EXPECT_THAT(warmUpOf(game).held(), UnorderedElementsAre(theme.getPic("wild/wildAnimate.csb")));
+    game.robot.playToRest();
 }
 
 TEST(WarmUp, TheFreeSpinDialogIsReadyBeforeTheReelsStopAndGoesLikeAnyPictureOnceShown) {

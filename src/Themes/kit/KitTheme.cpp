@@ -1,5 +1,7 @@
 #include "src/Themes/kit/KitTheme.h"
 
+#include <algorithm>
+
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "src/Model/SpinResult.h"
@@ -106,6 +108,13 @@ std::vector<std::string> KitTheme::layoutsShownBy(const SpinResult& result) cons
         add(rules().bonusNotify);
         add(rules().bonusWin);
     }
+    const auto holdsWild = [&board = result.item_list] {
+        for (int reel = 1; reel <= board.reels(); ++reel) {
+            if (std::ranges::count(board.column(reel), kWild) > 0) return true;
+        }
+        return false;
+    };
+    if (result.total_win > 0 && holdsWild()) add(rules().wild);
     return layouts;
 }
 

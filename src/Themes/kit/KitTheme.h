@@ -60,7 +60,8 @@ public:
     void runWildAction(Node& parent, int reel, int cellRow) override;
     std::optional<ItemAnimation> getItemAnimate(Symbol key, int reel, int cellRow) override;
     void clearNotifyAnimate() override;
-    /// The layouts of the scatter and bonus shows that land with the free spins or the pick game.
+    /// The layouts of the scatter and bonus shows that land with the free spins or the pick game, and of the wild's on
+    /// a win line.
     std::vector<std::string> layoutsShownBy(const SpinResult& result) const override;
 
     void enterFreeSpin() override;

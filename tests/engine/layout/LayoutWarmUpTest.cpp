@@ -63,7 +63,8 @@ TEST(LayoutWarmUp, AskingAgainKeepsWhatIsStillWantedAndDropsTheRest) {
     stage.write("first.csb", R"({"root": {}})");
     stage.write("second.csb", R"({"root": {}})");
     const auto warmUp = stage.add<LayoutWarmUp>();
-    warmUp->prepare({"first.csb", "second.csb"});
+    warmUp->prepare({"first.csb", "second.csb", "first.csb"});
+    EXPECT_THAT(warmUp->held(), ElementsAre("first.csb", "second.csb"));
     awaitParse(stage, *warmUp);
     const std::weak_ptr<const LayoutData> first = stage.director.files().load<LayoutData>("first.csb");
     const std::weak_ptr<const LayoutData> second = stage.director.files().load<LayoutData>("second.csb");
