@@ -201,7 +201,7 @@ SdlDevice::SdlTexture SdlDevice::createTexture(PixelSize size, SDL_TextureAccess
 
 void SdlDevice::upload(Texture& texture, int mostPixels) {
     if (UploadedTexture* current = uploadedOf(texture); current && !current->isWhole()) {
-        return addBand(*current, true);
+        return addBand(*current);
     }
     for (auto& [x, y, image] : texture.takePatches(neededDensity())) {
         const UploadedTexture* current = uploadedOf(texture);
@@ -214,24 +214,23 @@ void SdlDevice::upload(Texture& texture, int mostPixels) {
             uploaded->rowsPerBand = std::max(1, mostPixels / image.size.width - 2);
             uploaded->pending = std::move(image);
             texture.uploaded = std::move(uploaded);
-            addBand(*uploadedOf(texture), true);
+            addBand(*uploadedOf(texture));
         } else {
-            put(texture, x, y, image, true);
+            put(texture, x, y, image);
         }
     }
 }
 
 void SdlDevice::uploadNow(Texture& texture, float neededDensity) {
     if (UploadedTexture* current = uploadedOf(texture)) {
-        while (!current->isWhole()) addBand(*current, false);
+        while (!current->isWhole()) addBand(*current);
     }
-    for (const auto& [x, y, image] : texture.takePatches(neededDensity)) put(texture, x, y, image, false);
+    for (const auto& [x, y, image] : texture.takePatches(neededDensity)) put(texture, x, y, image);
 }
 
-void SdlDevice::put(Texture& texture, int x, int y, const Image& image, bool warms) {
+void SdlDevice::put(Texture& texture, int x, int y, const Image& image) {
     UploadedTexture* current = uploadedOf(texture);
-    const bool isNew = !current || current->size != texture.storedSize();
-    if (isNew) {
+    if (!current || current->size != texture.storedSize()) {
         auto uploaded = std::make_unique<UploadedTexture>();
         uploaded->context = context_;
         uploaded->size = texture.storedSize();
@@ -241,7 +240,7 @@ void SdlDevice::put(Texture& texture, int x, int y, const Image& image, bool war
         current = uploaded.get();
         texture.uploaded = std::move(uploaded);
     }
-    while (!current->isWhole()) addBand(*current, warms);
+    while (!current->isWhole()) addBand(*current);
     for (const UploadedTexture::Band& band : current->bands) {
         const int from = std::max(y, band.top);
         const int to = std::min(y + image.size.height, band.top + band.rows);
@@ -250,10 +249,9 @@ void SdlDevice::put(Texture& texture, int x, int y, const Image& image, bool war
         SDL_UpdateTexture(band.texture.get(), &place,
                           image.pixels.data() + static_cast<std::size_t>(from - y) * image.size.width, image.pitch());
     }
-    if (isNew && warms) warm(current->bands.front().texture.get());
 }
 
-void SdlDevice::addBand(UploadedTexture& uploaded, bool warms) {
+void SdlDevice::addBand(UploadedTexture& uploaded) {
     const PixelSize whole = uploaded.size;
     const int drawsFrom = uploaded.bands.empty() ? 0 : uploaded.bands.back().drawsTo;
     const int drawsTo = std::min(whole.height, drawsFrom + uploaded.rowsPerBand);
@@ -264,18 +262,7 @@ void SdlDevice::addBand(UploadedTexture& uploaded, bool warms) {
     const Image& pixels = uploaded.pending;
     SDL_UpdateTexture(band.texture.get(), nullptr, pixels.pixels.data() + static_cast<std::size_t>(top) * whole.width,
                       pixels.pitch());
-    if (warms) warm(band.texture.get());
     if (drawsTo == whole.height) uploaded.pending = {};
-}
-
-/// The software renderer spends far longer on the first frame that draws with a new texture than on the next ones.
-/// A draw of it into a few pixels out of sight takes that cost ahead of need.
-void SdlDevice::warm(SDL_Texture* texture) {
-    if (!warmTarget_) warmTarget_ = createTexture({4, 4}, SDL_TEXTUREACCESS_TARGET);
-    SDL_Texture* const target = SDL_GetRenderTarget(renderer());
-    SDL_SetRenderTarget(renderer(), warmTarget_.get());
-    SDL_RenderCopy(renderer(), texture, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer(), target);
 }
 
 void SdlDevice::uploadAll(const DrawList& frame, float neededDensity) {

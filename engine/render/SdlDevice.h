@@ -45,9 +45,8 @@ private:
     /// Whole, for a frame that draws it now.
     void uploadNow(Texture& texture, float neededDensity);
     void uploadAll(const DrawList& frame, float neededDensity);
-    void put(Texture& texture, int x, int y, const Image& image, bool warms);
-    void addBand(UploadedTexture& uploaded, bool warms);
-    void warm(SDL_Texture* texture);
+    void put(Texture& texture, int x, int y, const Image& image);
+    void addBand(UploadedTexture& uploaded);
     void play(const DrawList& frame, PixelSize size, SDL_Texture* target, float neededDensity);
     void drawTriangles(const DrawList& frame, const DrawCommand& command);
     void drawBanded(const UploadedTexture& uploaded, const DrawList& frame, const DrawCommand& command);
@@ -67,8 +66,6 @@ private:
     std::vector<SdlTexture> layers_;
     std::size_t openLayers_ = 0;
     PixelSize layerSize_;
-    /// A few pixels out of sight, for the first draw of each texture handed over ahead of need.
-    SdlTexture warmTarget_;
     SdlTexture unseen_;
 };
 

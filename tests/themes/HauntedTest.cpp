@@ -52,7 +52,7 @@ class Preloading final : public engine::Renderer {
 public:
     engine::PixelSize outputSize() const override { return {800, 450}; }
     bool preloads() const override { return true; }
-    void upload(engine::Texture& texture) override { texture.takePatches(); }
+    void upload(engine::Texture& texture, int) override { texture.takePatches(); }
     void render(const engine::DrawList&) override {}
 };
 

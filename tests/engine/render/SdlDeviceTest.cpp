@@ -79,7 +79,8 @@ TEST(SdlDevice, APictureHandedOverInBandsIsResidentWhenAllAreInAndDrawsAsItDoesW
     EXPECT_LT(differingPixels(device.capture(drawingOf(banded), kOutput), device.capture(drawingOf(whole), kOutput)),
               kOutput.width * kOutput.height / 1000);
 
-    // What the first draws of the new textures went into shows nowhere.
+    // What is drawn unseen shows nowhere.
+    device.drawUnseen(drawingOf(banded), 0, 1);
     const Image empty = device.capture({}, {8, 8});
     EXPECT_TRUE(std::ranges::all_of(empty.pixels, [](Color pixel) { return pixel == Color{0, 0, 0, 255}; }));
 }
