@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <ranges>
 #include <span>
 #include <thread>
 #include <tuple>
 
 #include <fmt/format.h>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "engine/render/DisplayError.h"
 #include "engine/render/Texture.h"
@@ -149,6 +155,17 @@ std::vector<Corner> cut(const std::vector<Corner>& polygon, float v, bool keepsB
     return kept;
 }
 
+/// So that a picture handed over band by band takes no more memory than one handed over at once: the pages wholly
+/// within these pixels, which are never read again, go back to the system.
+void giveBackMemory(std::span<Color> done) {
+#if defined(__linux__)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(done.data()) + page - 1) / page * page;
+    const auto to = reinterpret_cast<std::uintptr_t>(done.data() + done.size()) / page * page;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#endif
+}
+
 std::uint8_t channel(float value) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
 }
@@ -259,10 +276,15 @@ void SdlDevice::addBand(UploadedTexture& uploaded) {
     const int rows = std::min(whole.height, drawsTo + 1) - top;
     auto& band = uploaded.bands.emplace_back(createTexture({whole.width, rows}, SDL_TEXTUREACCESS_STATIC), top, rows,
                                              drawsFrom, drawsTo);
-    const Image& pixels = uploaded.pending;
+    Image& pixels = uploaded.pending;
     SDL_UpdateTexture(band.texture.get(), nullptr, pixels.pixels.data() + static_cast<std::size_t>(top) * whole.width,
                       pixels.pitch());
-    if (drawsTo == whole.height) uploaded.pending = {};
+    if (drawsTo == whole.height) {
+        uploaded.pending = {};
+    } else {
+        // The next band starts a row above where this one stops drawing.
+        giveBackMemory(std::span{pixels.pixels}.first(static_cast<std::size_t>(drawsTo - 1) * whole.width));
+    }
 }
 
 void SdlDevice::uploadAll(const DrawList& frame, float neededDensity) {
