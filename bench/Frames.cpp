@@ -44,8 +44,11 @@ public:
 
     PixelSize outputSize() const override { return window_.outputSize(); }
     bool preloads() const override { return window_.preloads(); }
-    void upload(Texture& texture) override { window_.upload(texture); }
+    void upload(Texture& texture, int mostPixels) override { window_.upload(texture, mostPixels); }
     float neededDensity() const override { return window_.neededDensity(); }
+    void drawUnseen(const DrawList& frame, std::size_t first, std::size_t count) override {
+        window_.drawUnseen(frame, first, count);
+    }
 
 protected:
     Renderer& window_;

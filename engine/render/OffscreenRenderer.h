@@ -25,7 +25,7 @@ public:
 
     PixelSize outputSize() const override { return size_; }
     bool preloads() const override { return false; }
-    void upload(Texture&) override {}
+    void upload(Texture&, int) override {}
     void render(const DrawList& frame) override;
 
 private:

@@ -2,9 +2,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <ranges>
+#include <span>
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "engine/render/DisplayError.h"
 #include "engine/render/Texture.h"
@@ -92,10 +102,75 @@ struct SdlDevice::Context {
 };
 
 struct SdlDevice::UploadedTexture final : Texture::Uploaded {
+    /// Rows of the picture in a texture of their own. It holds a row more on each side than it draws, where the picture
+    /// has one, so that filtering at its edges reads the pixels that it would read in one texture.
+    struct Band {
+        SdlTexture texture;
+        int top = 0, rows = 0;  ///< What it holds.
+        int drawsFrom = 0, drawsTo = 0;
+    };
+
     std::shared_ptr<Context> context;
-    SdlTexture texture;
     PixelSize size;
+    std::vector<Band> bands;
+    /// The pixels of the bands still to come, while a large picture is handed over.
+    Image pending;
+    int rowsPerBand = 0;
+
+    bool isWhole() const override { return pending.pixels.empty(); }
 };
+
+SdlDevice::UploadedTexture* SdlDevice::uploadedOf(const Texture& texture) {
+    return static_cast<UploadedTexture*>(texture.uploaded.get());
+}
+
+namespace {
+
+/// A corner of a triangle, with `v` in the picture's rows.
+struct Corner {
+    float x, y, r, g, b, a, u, v;
+};
+
+/// Where an edge crosses a row, the same whichever way the edge is taken, so that the pieces on either side meet.
+Corner crossing(const Corner& one, const Corner& other, float v) {
+    const bool inOrder = std::tie(one.v, one.u, one.x, one.y) < std::tie(other.v, other.u, other.x, other.y);
+    const Corner& from = inOrder ? one : other;
+    const Corner& to = inOrder ? other : one;
+    const float t = (v - from.v) / (to.v - from.v);
+    const auto at = [t](float start, float end) { return start + t * (end - start); };
+    return {at(from.x, to.x), at(from.y, to.y), at(from.r, to.r), at(from.g, to.g),
+            at(from.b, to.b), at(from.a, to.a), at(from.u, to.u), v};
+}
+
+/// What of a convex polygon lies on one side of a row.
+std::vector<Corner> cut(const std::vector<Corner>& polygon, float v, bool keepsBelow) {
+    const auto keeps = [&](const Corner& corner) { return keepsBelow ? corner.v >= v : corner.v <= v; };
+    std::vector<Corner> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Corner& corner = polygon[i];
+        const Corner& next = polygon[(i + 1) % polygon.size()];
+        if (keeps(corner)) kept.push_back(corner);
+        if (keeps(corner) != keeps(next)) kept.push_back(crossing(corner, next, v));
+    }
+    return kept;
+}
+
+/// So that a picture handed over band by band takes no more memory than one handed over at once: the pages wholly
+/// within these pixels, which are never read again, go back to the system.
+void giveBackMemory(std::span<Color> done) {
+#if defined(__linux__)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(done.data()) + page - 1) / page * page;
+    const auto to = reinterpret_cast<std::uintptr_t>(done.data() + done.size()) / page * page;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#endif
+}
+
+std::uint8_t channel(float value) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+}
+
+}  // namespace
 
 SdlDevice::SdlDevice(const std::string& title) : context_(std::make_shared<Context>(false)) {
     context_->video.requireDisplay();
@@ -141,23 +216,74 @@ SdlDevice::SdlTexture SdlDevice::createTexture(PixelSize size, SDL_TextureAccess
     return texture;
 }
 
-void SdlDevice::upload(Texture& texture) {
-    upload(texture, neededDensity());
-}
-
-void SdlDevice::upload(Texture& texture, float neededDensity) {
-    for (const auto& [x, y, image] : texture.takePatches(neededDensity)) {
-        const auto* current = static_cast<const UploadedTexture*>(texture.uploaded.get());
-        if (!current || current->size != texture.storedSize()) {
+void SdlDevice::upload(Texture& texture, int mostPixels) {
+    if (UploadedTexture* current = uploadedOf(texture); current && !current->isWhole()) {
+        return addBand(*current);
+    }
+    for (auto& [x, y, image] : texture.takePatches(neededDensity())) {
+        const UploadedTexture* current = uploadedOf(texture);
+        const bool isNew = !current || current->size != texture.storedSize();
+        if (isNew && x == 0 && y == 0 && image.size == texture.storedSize() &&
+            image.size.width * image.size.height > mostPixels) {
             auto uploaded = std::make_unique<UploadedTexture>();
             uploaded->context = context_;
-            uploaded->size = texture.storedSize();
-            uploaded->texture = createTexture(uploaded->size, SDL_TEXTUREACCESS_STATIC);
+            uploaded->size = image.size;
+            uploaded->rowsPerBand = std::max(1, mostPixels / image.size.width - 2);
+            uploaded->pending = std::move(image);
             texture.uploaded = std::move(uploaded);
+            addBand(*uploadedOf(texture));
+        } else {
+            put(texture, x, y, image);
         }
-        const SDL_Rect place{x, y, image.size.width, image.size.height};
-        SDL_UpdateTexture(static_cast<UploadedTexture&>(*texture.uploaded).texture.get(), &place, image.pixels.data(),
-                          image.pitch());
+    }
+}
+
+void SdlDevice::uploadNow(Texture& texture, float neededDensity) {
+    if (UploadedTexture* current = uploadedOf(texture)) {
+        while (!current->isWhole()) addBand(*current);
+    }
+    for (const auto& [x, y, image] : texture.takePatches(neededDensity)) put(texture, x, y, image);
+}
+
+void SdlDevice::put(Texture& texture, int x, int y, const Image& image) {
+    UploadedTexture* current = uploadedOf(texture);
+    if (!current || current->size != texture.storedSize()) {
+        auto uploaded = std::make_unique<UploadedTexture>();
+        uploaded->context = context_;
+        uploaded->size = texture.storedSize();
+        uploaded->bands.push_back({.texture = createTexture(uploaded->size, SDL_TEXTUREACCESS_STATIC),
+                                   .rows = uploaded->size.height,
+                                   .drawsTo = uploaded->size.height});
+        current = uploaded.get();
+        texture.uploaded = std::move(uploaded);
+    }
+    while (!current->isWhole()) addBand(*current);
+    for (const UploadedTexture::Band& band : current->bands) {
+        const int from = std::max(y, band.top);
+        const int to = std::min(y + image.size.height, band.top + band.rows);
+        if (from >= to) continue;
+        const SDL_Rect place{x, from - band.top, image.size.width, to - from};
+        SDL_UpdateTexture(band.texture.get(), &place,
+                          image.pixels.data() + static_cast<std::size_t>(from - y) * image.size.width, image.pitch());
+    }
+}
+
+void SdlDevice::addBand(UploadedTexture& uploaded) {
+    const PixelSize whole = uploaded.size;
+    const int drawsFrom = uploaded.bands.empty() ? 0 : uploaded.bands.back().drawsTo;
+    const int drawsTo = std::min(whole.height, drawsFrom + uploaded.rowsPerBand);
+    const int top = std::max(0, drawsFrom - 1);
+    const int rows = std::min(whole.height, drawsTo + 1) - top;
+    auto& band = uploaded.bands.emplace_back(createTexture({whole.width, rows}, SDL_TEXTUREACCESS_STATIC), top, rows,
+                                             drawsFrom, drawsTo);
+    Image& pixels = uploaded.pending;
+    SDL_UpdateTexture(band.texture.get(), nullptr, pixels.pixels.data() + static_cast<std::size_t>(top) * whole.width,
+                      pixels.pitch());
+    if (drawsTo == whole.height) {
+        uploaded.pending = {};
+    } else {
+        // The next band starts a row above where this one stops drawing.
+        giveBackMemory(std::span{pixels.pixels}.first(static_cast<std::size_t>(drawsTo - 1) * whole.width));
     }
 }
 
@@ -173,7 +299,7 @@ void SdlDevice::uploadAll(const DrawList& frame, float neededDensity) {
     }
     if (!undecoded.empty()) decodeOnAllCores(undecoded, neededDensity);
     for (const DrawCommand& command : frame.commands) {
-        if (command.texture) upload(*command.texture, neededDensity);
+        if (command.texture) uploadNow(*command.texture, neededDensity);
     }
 }
 
@@ -190,6 +316,23 @@ Image SdlDevice::capture(const DrawList& frame, PixelSize size) {
         fail("The frame cannot be read back");
     }
     return image;
+}
+
+void SdlDevice::drawUnseen(const DrawList& frame, std::size_t first, std::size_t count) {
+    const PixelSize size = windowPixels();
+    int width = 0;
+    int height = 0;
+    if (unseen_) SDL_QueryTexture(unseen_.get(), nullptr, nullptr, &width, &height);
+    if (PixelSize{width, height} != size) unseen_ = createTexture(size, SDL_TEXTUREACCESS_TARGET);
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer());
+    SDL_SetRenderTarget(renderer(), unseen_.get());
+    const auto commands = std::span{frame.commands}.subspan(std::min(first, frame.commands.size()));
+    for (const DrawCommand& command : commands.first(std::min(count, commands.size()))) {
+        if (command.kind == DrawCommand::Kind::triangles && (!command.texture || command.texture->isResident())) {
+            drawTriangles(frame, command);
+        }
+    }
+    SDL_SetRenderTarget(renderer(), target);
 }
 
 void SdlDevice::play(const DrawList& frame, PixelSize size, SDL_Texture* target, float neededDensity) {
@@ -216,13 +359,11 @@ void SdlDevice::play(const DrawList& frame, PixelSize size, SDL_Texture* target,
 
 void SdlDevice::drawTriangles(const DrawList& frame, const DrawCommand& command) {
     if (command.box.isEmpty() || (command.texture && !command.texture->uploaded)) return;
-    SDL_Texture* texture = nullptr;
-    if (command.texture) {
-        texture = static_cast<UploadedTexture&>(*command.texture->uploaded).texture.get();
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer(), premultipliedOver());
-    }
+    const UploadedTexture* uploaded = command.texture ? uploadedOf(*command.texture) : nullptr;
+    if (!uploaded) SDL_SetRenderDrawBlendMode(renderer(), premultipliedOver());
     setClip(command.box);
+    if (uploaded && uploaded->bands.size() > 1) return drawBanded(*uploaded, frame, command);
+    SDL_Texture* texture = uploaded ? uploaded->bands.front().texture.get() : nullptr;
 
     constexpr int kStride = sizeof(Vertex);
     const Vertex* first = frame.vertices.data() + command.firstVertex;
@@ -230,6 +371,67 @@ void SdlDevice::drawTriangles(const DrawList& frame, const DrawCommand& command)
                           reinterpret_cast<const SDL_Color*>(&first->color), kStride, &first->uv.x, kStride,
                           command.vertexCount, frame.indices.data() + command.firstIndex, command.indexCount,
                           sizeof(int));
+}
+
+/// Each triangle goes to the bands that it reaches, cut at their edges, in the order drawn.
+void SdlDevice::drawBanded(const UploadedTexture& uploaded, const DrawList& frame, const DrawCommand& command) {
+    const auto height = static_cast<float>(uploaded.size.height);
+    std::vector<float> positions, uvs;
+    std::vector<SDL_Color> colors;
+    std::vector<int> indices;
+    const UploadedTexture::Band* drawing = nullptr;
+    const auto flush = [&] {
+        if (indices.empty()) return;
+        constexpr int kPairStride = 2 * sizeof(float);
+        SDL_RenderGeometryRaw(renderer(), drawing->texture.get(), positions.data(), kPairStride, colors.data(),
+                              sizeof(SDL_Color), uvs.data(), kPairStride, static_cast<int>(colors.size()),
+                              indices.data(), static_cast<int>(indices.size()), sizeof(int));
+        positions.clear();
+        uvs.clear();
+        colors.clear();
+        indices.clear();
+    };
+
+    const Vertex* first = frame.vertices.data() + command.firstVertex;
+    const int* index = frame.indices.data() + command.firstIndex;
+    for (int i = 0; i + 2 < command.indexCount; i += 3) {
+        std::vector<Corner> triangle;
+        for (int k = 0; k < 3; ++k) {
+            const Vertex& vertex = first[index[i + k]];
+            triangle.push_back({vertex.position.x, vertex.position.y, static_cast<float>(vertex.color.r),
+                                static_cast<float>(vertex.color.g), static_cast<float>(vertex.color.b),
+                                static_cast<float>(vertex.color.a), vertex.uv.x, vertex.uv.y * height});
+        }
+        const auto [lowest, highest] = std::ranges::minmax(triangle | std::views::transform(&Corner::v));
+        for (const UploadedTexture::Band& band : uploaded.bands) {
+            // What lies beyond the picture's edges goes to the bands at its edges.
+            const bool isFirst = &band == &uploaded.bands.front();
+            const bool isLast = &band == &uploaded.bands.back();
+            const auto from = static_cast<float>(band.drawsFrom);
+            const auto to = static_cast<float>(band.drawsTo);
+            const bool reaches = lowest == highest ? (isFirst || lowest >= from) && (isLast || lowest < to)
+                                                   : (isFirst || highest > from) && (isLast || lowest < to);
+            if (!reaches) continue;
+            std::vector<Corner> piece = triangle;
+            if (!isFirst && lowest < from) piece = cut(piece, from, true);
+            if (!isLast && highest > to) piece = cut(piece, to, false);
+            if (piece.size() < 3) continue;
+            if (&band != drawing) {
+                flush();
+                drawing = &band;
+            }
+            const auto base = static_cast<int>(colors.size());
+            for (const Corner& corner : piece) {
+                positions.insert(positions.end(), {corner.x, corner.y});
+                uvs.insert(uvs.end(),
+                           {corner.u, (corner.v - static_cast<float>(band.top)) / static_cast<float>(band.rows)});
+                colors.push_back({channel(corner.r), channel(corner.g), channel(corner.b), channel(corner.a)});
+            }
+            for (int k = 1; k + 1 < std::ssize(piece); ++k)
+                indices.insert(indices.end(), {base, base + k, base + k + 1});
+        }
+    }
+    flush();
 }
 
 void SdlDevice::pushLayer(PixelBox box) {

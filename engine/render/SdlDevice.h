@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include "engine/core/Owned.h"
 #include "engine/render/DrawList.h"
@@ -27,22 +27,29 @@ public:
     /// Of the window.
     float neededDensity() const;
 
-    /// For the window.
-    void upload(Texture& texture);
+    /// For the window, ahead of need: what a picture larger than `mostPixels` is handed over in, a band at a time.
+    void upload(Texture& texture, int mostPixels);
     void present(const DrawList& frame);
     Image capture(const DrawList& frame, PixelSize size);
+    /// Into a texture of the window's size that is never shown, with no textures but those already handed over.
+    void drawUnseen(const DrawList& frame, std::size_t first, std::size_t count);
 
 private:
     struct Context;
     struct UploadedTexture;
     using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
+    static UploadedTexture* uploadedOf(const Texture& texture);
     SDL_Renderer* renderer() const;
     SdlTexture createTexture(PixelSize size, SDL_TextureAccess access) const;
-    void upload(Texture& texture, float neededDensity);
+    /// Whole, for a frame that draws it now.
+    void uploadNow(Texture& texture, float neededDensity);
     void uploadAll(const DrawList& frame, float neededDensity);
+    void put(Texture& texture, int x, int y, const Image& image);
+    void addBand(UploadedTexture& uploaded);
     void play(const DrawList& frame, PixelSize size, SDL_Texture* target, float neededDensity);
     void drawTriangles(const DrawList& frame, const DrawCommand& command);
+    void drawBanded(const UploadedTexture& uploaded, const DrawList& frame, const DrawCommand& command);
 
     void pushLayer(PixelBox box);
     void applyThreshold(PixelBox box, float threshold);
@@ -59,6 +66,7 @@ private:
     std::vector<SdlTexture> layers_;
     std::size_t openLayers_ = 0;
     PixelSize layerSize_;
+    SdlTexture unseen_;
 };
 
 }  // namespace engine

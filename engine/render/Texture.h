@@ -27,6 +27,8 @@ public:
     /// The renderer's copy.
     struct Uploaded {
         virtual ~Uploaded() = default;
+        /// Not while the renderer is still being handed a large picture band by band.
+        virtual bool isWhole() const { return true; }
     };
 
     /// Reads no more than the file's header.
@@ -54,6 +56,9 @@ public:
     void patch(Patch patch) { patches_.push_back(std::move(patch)); }
     /// Decodes first where that is still to do. A corrupt file is reported and gives nothing.
     std::vector<Patch> takePatches(float neededDensity = kFileDensity);
+
+    /// Whether the renderer holds all of it.
+    bool isResident() const { return uploaded && uploaded->isWhole(); }
 
     std::unique_ptr<Uploaded> uploaded;
 

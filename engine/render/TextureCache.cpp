@@ -60,10 +60,20 @@ struct TextureCache::State {
             decoders[loadsStarted++ % kDecoderCount].post(std::move(task));
     }
 
-    /// The first texture of a frame goes however large it is.
-    bool takeShare(const Texture& texture) {
-        if (pixelsLeft <= 0) return false;
-        if (!texture.uploaded) pixelsLeft -= texture.pixelSize().width * texture.pixelSize().height;
+    /// Hands the texture over while the frame's share lasts, a band at a time where it is larger than the share. What
+    /// does not fit in what is left waits for the next frame, unless nothing went yet. Gives whether the renderer has
+    /// all of it, or all that it will ever get.
+    bool uploadWithinShare(Texture& texture) {
+        do {
+            const PixelSize size = texture.pixelSize();
+            const int band = std::min(size.width * size.height, kUploadPixelsPerFrame);
+            if (pixelsLeft <= 0 || (band > pixelsLeft && pixelsLeft < kUploadPixelsPerFrame)) return false;
+            const bool wasResident = texture.isResident();
+            renderer.upload(texture, kUploadPixelsPerFrame);
+            // A picture that cannot be decoded leaves nothing to hold.
+            if (!texture.uploaded) return true;
+            if (!wasResident) pixelsLeft -= band;
+        } while (!texture.isResident());
         return true;
     }
 
@@ -105,8 +115,7 @@ void TextureCache::update() {
     // Loads finish in the order asked for; one that a callback starts waits for the next frame.
     for (std::size_t due = loads.size(); due > 0; --due) {
         if (const auto& texture = loads.front().texture) {
-            if (texture->awaitsDecoding() || !state_->takeShare(*texture)) return;
-            state_->renderer.upload(*texture);
+            if (texture->awaitsDecoding() || !state_->uploadWithinShare(*texture)) return;
         }
         const Callback done = std::move(loads.front().done);
         loads.pop_front();
@@ -123,17 +132,14 @@ bool TextureCache::makeResident(std::span<const std::shared_ptr<Texture>> textur
     std::erase_if(state_->decoding, [](const auto& asked) { return asked.second.expired(); });
     bool isWhole = true;
     for (const auto& texture : textures) {
-        if (texture->uploaded && !texture->awaitsDecoding()) continue;
+        if (texture->isResident() && !texture->awaitsDecoding()) continue;
         if (texture->awaitsDecoding()) {
             isWhole = false;
             auto& asked = state_->decoding[texture.get()];
             if (asked.lock() == texture) continue;
             asked = texture;
             state_->decodeInBackground(*texture);
-        } else if (state_->takeShare(*texture)) {
-            // A picture that cannot be decoded leaves nothing to hold.
-            state_->renderer.upload(*texture);
-        } else {
+        } else if (!state_->uploadWithinShare(*texture)) {
             isWhole = false;
         }
     }

@@ -223,6 +223,10 @@ Files& Director::files() {
     return state_->files;
 }
 
+Renderer& Director::renderer() {
+    return state_->outside.renderer;
+}
+
 TextureCache& Director::textures() {
     return state_->textures;
 }

@@ -82,6 +82,7 @@ public:
     Random& random();
     Files& files();
     TextureCache& textures();
+    Renderer& renderer();
     Audio& audio();
     LogSink& log();
 

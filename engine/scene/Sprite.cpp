@@ -65,17 +65,12 @@ void loadAhead(const Node& part, const Tracked& owner, Shown which, std::set<std
     }
 }
 
-/// Keeps what a frame would draw with, and draws nothing.
-class TextureCollector final : public NullRenderer {
+/// Keeps the frame, and draws nothing.
+class FrameKeeper final : public NullRenderer {
 public:
-    void render(const DrawList& frame) override {
-        for (const DrawCommand& command : frame.commands) {
-            if (command.texture && std::ranges::count(textures, command.texture) == 0)
-                textures.push_back(command.texture);
-        }
-    }
+    void render(const DrawList& frame) override { kept = frame; }
 
-    std::vector<std::shared_ptr<Texture>> textures;
+    DrawList kept;
 };
 
 }  // namespace
@@ -85,9 +80,9 @@ void loadAhead(const Node& root, const Tracked& owner, Shown which) {
     loadAhead(root, owner, which, asked);
 }
 
-std::vector<std::shared_ptr<Texture>> texturesToDraw(std::span<Node* const> nodes) {
-    TextureCollector collector;
-    Canvas canvas(collector);
+DrawList drawingOf(std::span<Node* const> nodes) {
+    FrameKeeper keeper;
+    Canvas canvas(keeper);
     canvas.beginFrame();
     for (Node* node : nodes) {
         const bool wasVisible = node->isVisible();
@@ -96,7 +91,15 @@ std::vector<std::shared_ptr<Texture>> texturesToDraw(std::span<Node* const> node
         node->setVisible(wasVisible);
     }
     canvas.endFrame();
-    return std::move(collector.textures);
+    return std::move(keeper.kept);
+}
+
+std::vector<std::shared_ptr<Texture>> texturesToDraw(const DrawList& frame) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const DrawCommand& command : frame.commands) {
+        if (command.texture && std::ranges::count(textures, command.texture) == 0) textures.push_back(command.texture);
+    }
+    return textures;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
 
@@ -42,7 +43,9 @@ enum class Shown : std::uint8_t { now, all };
 /// which first draws them need not decode them all at once.
 void loadAhead(const Node& root, const Tracked& owner, Shown which = Shown::now);
 
-/// The textures that drawing these nodes now would take, each once, whether the nodes are shown or not.
-std::vector<std::shared_ptr<Texture>> texturesToDraw(std::span<Node* const> nodes);
+/// What drawing these nodes now would give, whether they are shown or not.
+DrawList drawingOf(std::span<Node* const> nodes);
+/// Each once.
+std::vector<std::shared_ptr<Texture>> texturesToDraw(const DrawList& frame);
 
 }  // namespace engine

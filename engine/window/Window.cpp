@@ -35,9 +35,12 @@ struct Window::State final : Renderer {
 
     PixelSize outputSize() const override { return device.windowPixels(); }
     bool preloads() const override { return true; }
-    void upload(Texture& texture) override { device.upload(texture); }
+    void upload(Texture& texture, int mostPixels) override { device.upload(texture, mostPixels); }
     float neededDensity() const override { return device.neededDensity(); }
     void render(const DrawList& frame) override { device.present(frame); }
+    void drawUnseen(const DrawList& frame, std::size_t first, std::size_t count) override {
+        device.drawUnseen(frame, first, count);
+    }
 
     Seconds shortestFrame() const {
         SDL_DisplayMode mode{};

@@ -10,7 +10,7 @@ class Preloading final : public engine::Renderer {
 public:
     engine::PixelSize outputSize() const override { return {800, 450}; }
     bool preloads() const override { return true; }
-    void upload(engine::Texture& texture) override {
+    void upload(engine::Texture& texture, int) override {
         texture.takePatches();
         texture.uploaded = std::make_unique<engine::Texture::Uploaded>();
     }

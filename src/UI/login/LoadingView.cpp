@@ -1,5 +1,6 @@
 #include "src/UI/login/LoadingView.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -18,6 +19,7 @@ constexpr Seconds kLeastTime = 2s;
 constexpr Color kFirstShade{0, 0, 0, 150};
 /// However long the theme's pictures take, the view waits no longer than this for them.
 constexpr Seconds kLongestWait = 8s;
+constexpr std::size_t kCommandsUnseenEachFrame = 20;
 
 Handle<Sprite> fadingIn(std::string_view picture) {
     auto sprite = create<Sprite>(picture);
@@ -48,11 +50,21 @@ void LoadingView::keepResident() {
     for (const auto& sibling : parent()->children()) {
         if (sibling.get() != this) behind.push_back(sibling.get());
     }
-    isResident_ = !textures.preloads() || textures.makeResident(texturesToDraw(behind)) ||
-                  director().now() - startTime_ > kLongestWait;
+    isResident_ =
+        !textures.preloads() || drawsUnseen(drawingOf(behind)) || director().now() - startTime_ > kLongestWait;
     if (!isResident_) return;
     if (std::exchange(wantsBehind_, false)) showBehind();
     if (std::exchange(wantsHide_, false)) hide();
+}
+
+/// Once the renderer holds the theme's pictures, the theme is drawn where nothing shows, a few commands on each frame:
+/// the first frame that draws a picture costs far more than the next ones.
+bool LoadingView::drawsUnseen(const DrawList& behind) {
+    if (!director().textures().makeResident(texturesToDraw(behind))) return false;
+    if (unseenDrawn_ >= behind.commands.size()) return true;
+    director().renderer().drawUnseen(behind, unseenDrawn_, kCommandsUnseenEachFrame);
+    unseenDrawn_ += kCommandsUnseenEachFrame;
+    return false;
 }
 
 Seconds LoadingView::getEndTime() const {

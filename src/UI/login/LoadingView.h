@@ -25,6 +25,7 @@ private:
     /// Makes its siblings visible behind the cover, which takes their touches.
     void showBehind();
     void keepResident();
+    bool drawsUnseen(const DrawList& behind);
 
     Handle<Node> mask_;
     Handle<Node> bg_;
@@ -32,6 +33,7 @@ private:
     Handle<Node> pointParent_;
     Seconds startTime_{};
     std::optional<ListenerId> coverListener_;
+    std::size_t unseenDrawn_ = 0;
     bool isResident_ = false;
     bool wantsBehind_ = false;
     bool wantsHide_ = false;

@@ -188,7 +188,7 @@ TEST_F(Drawing, FramesOfOneSheetShareABatchWhateverTheirBlendAndOffscreenOnesCos
     struct Recorder final : Renderer {
         PixelSize outputSize() const override { return {800, 450}; }
         bool preloads() const override { return false; }
-        void upload(Texture&) override {}
+        void upload(Texture&, int) override {}
         void render(const DrawList& list) override { frame = list; }
 
         DrawList frame;

@@ -201,19 +201,32 @@ TEST_F(Textures, UndrawnLoadsEndOnTheNextFrameWithoutDecoding) {
     EXPECT_TRUE(cache.picture("a.png").texture->awaitsDecoding());
 }
 
-/// Takes what it is handed as a window would.
+/// Takes what it is handed as a window would, a large picture in bands.
 struct Uploader final : Renderer {
+    struct Banded final : Texture::Uploaded {
+        int pixelsLeft = 0;
+        bool isWhole() const override { return pixelsLeft == 0; }
+    };
+
     PixelSize outputSize() const override { return {}; }
     bool preloads() const override { return true; }
-    void upload(Texture& texture) override {
-        if (!texture.takePatches().empty()) {
+    void upload(Texture& texture, int mostPixels) override {
+        auto* banded = dynamic_cast<Banded*>(texture.uploaded.get());
+        if (!banded || banded->isWhole()) {
+            if (texture.takePatches().empty()) return;
             ++uploads;
-            texture.uploaded = std::make_unique<Texture::Uploaded>();
+            auto uploaded = std::make_unique<Banded>();
+            uploaded->pixelsLeft = texture.storedSize().width * texture.storedSize().height;
+            banded = uploaded.get();
+            texture.uploaded = std::move(uploaded);
         }
+        handed.push_back(std::min(banded->pixelsLeft, mostPixels));
+        banded->pixelsLeft -= handed.back();
     }
     void render(const DrawList&) override {}
 
     std::size_t uploads = 0;
+    std::vector<int> handed;
 };
 
 TEST_F(Textures, ForAWindowLoadsAreDecodedAndUploadedBeforeTheyEnd) {
@@ -264,6 +277,33 @@ TEST_F(Textures, PicturesAreMadeResidentAFramesShareAtATimeAndOneThatCannotDecod
     EXPECT_THAT(director.missing(), testing::ElementsAre("cut.png"));
 }
 
+TEST_F(Textures, APictureLargerThanAFramesShareGoesInBandsAndIsResidentOnlyWhole) {
+    Uploader uploader;
+    TextureCache preloading{director.files(), uploader};
+    writePicture("large.png", {1000, 2500});
+    writePicture("small.png", {1000, 400});
+    const std::vector textures{preloading.picture("large.png").texture, preloading.picture("small.png").texture};
+    std::string loaded;
+    preloading.loadAsync("large.png", scene(), [&] { loaded += "large"; });
+    EXPECT_FALSE(preloading.makeResident(textures));
+    while (std::ranges::any_of(textures, [](const auto& texture) { return texture->awaitsDecoding(); })) {
+        std::this_thread::yield();
+    }
+    std::vector<std::vector<int>> handedEachFrame;
+    std::vector<bool> residentEachFrame;
+    for (int frame = 0; frame < 4; ++frame) {
+        preloading.update();
+        residentEachFrame.push_back(preloading.makeResident(textures));
+        handedEachFrame.push_back(std::exchange(uploader.handed, {}));
+        EXPECT_EQ(loaded.empty(), !textures.front()->isResident()) << "a load ends once the picture is whole";
+    }
+    // A band counts as a whole share however little is left of the picture.
+    EXPECT_THAT(handedEachFrame, testing::ElementsAre(testing::ElementsAre(1'000'000), testing::ElementsAre(1'000'000),
+                                                      testing::ElementsAre(500'000), testing::ElementsAre(400'000)));
+    EXPECT_THAT(residentEachFrame, testing::ElementsAre(false, false, false, true));
+    EXPECT_EQ(loaded, "large");
+}
+
 TEST_F(Textures, WhatALeftSceneHeldIsReleasedBeforeTheNextSceneDecodes) {
     Uploader uploader;
     TextureCache preloading{director.files(), uploader};
@@ -300,7 +340,7 @@ TEST_F(Textures, WhatNodesWouldDrawWithIsFoundWhetherTheyAreShownOrNot) {
         for (const char* name : names) textures.push_back(cache.picture(name).texture);
         return textures;
     };
-    EXPECT_EQ(texturesToDraw(nodes), texturesOf({"a.png", "b.png", "c.png"}));
+    EXPECT_EQ(texturesToDraw(drawingOf(nodes)), texturesOf({"a.png", "b.png", "c.png"}));
     EXPECT_FALSE(hidden->isVisible());
 }
 
