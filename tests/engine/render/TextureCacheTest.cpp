@@ -281,8 +281,30 @@ TEST_F(Textures, WhatALeftSceneHeldIsReleasedBeforeTheNextSceneDecodes) {
     EXPECT_TRUE(next.lock()->awaitsDecoding());
 
     preloading.update();
+    EXPECT_TRUE(next.lock()->awaitsDecoding()) << "the left scene's nodes are not gone before the frame ends";
+    preloading.endFrame();
     EXPECT_TRUE(old.expired());
     while (next.lock()->awaitsDecoding()) std::this_thread::yield();
+}
+
+/// Lets its pictures go when it is left, as the game's scenes do.
+struct ReleasingScene final : SceneNode {
+    void onExit() override { director().textures().releaseUnused(); }
+};
+
+TEST_F(Textures, AScenesPicturesAreGoneAtTheEndOfTheFrameThatLeavesIt) {
+    writePicture("old.png", {8, 8});
+    const auto left = create<ReleasingScene>();
+    left->add(create<Sprite>("old.png"));
+    director.replaceScene(*left);
+    step();
+    const std::weak_ptr old = cache.picture("old.png").texture;
+    ASSERT_FALSE(old.expired());
+
+    // The switch, the scene's exit and the frame's loads all come in one update.
+    director.replaceScene(*create<SceneNode>());
+    step();
+    EXPECT_TRUE(old.expired());
 }
 
 TEST_F(Textures, WhatNodesWouldDrawWithIsFoundWhetherTheyAreShownOrNot) {
