@@ -79,7 +79,7 @@ void BitmapFont::addGlyph(const Line& line, const std::shared_ptr<Texture>& page
     if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > whole.width || y + height > whole.height) {
         throw FileError{"a character is off the page"};
     }
-    if (x % 2 != 0 || y % 2 != 0 || width % 2 != 0 || height % 2 != 0) page->keepWhole();
+    page->keepApart({x, y, x + width, y + height});
     glyphs_[line.character("id")] = {
         .picture = pictureOf(page, {x, y, x + width, y + height}),
         .area = {{line.number("xoffset"), -line.number("yoffset") - height}, {width, height}},

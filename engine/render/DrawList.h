@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -16,14 +17,6 @@ struct Vertex {
     Vec2 position;
     Color color;
     Vec2 uv;
-};
-
-/// Output pixels from the top left; `right` and `bottom` are the first ones outside.
-struct PixelBox {
-    int left = 0, top = 0, right = 0, bottom = 0;
-
-    constexpr bool isEmpty() const { return right <= left || bottom <= top; }
-    friend constexpr bool operator==(PixelBox, PixelBox) = default;
 };
 
 /// How a stencil cuts.

@@ -1,33 +1,39 @@
 #include "engine/render/GlyphAtlas.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 1024;
+constexpr int kFirstPageHeight = 128;
 
 }  // namespace
 
+void GlyphAtlas::startPage(int leastHeight) {
+    const int grown = page_ ? 2 * pageHeight_ : kFirstPageHeight;
+    pageHeight_ = std::min(kPageWidth, std::max(grown, static_cast<int>(std::bit_ceil(unsigned(leastHeight)))));
+    page_ = std::make_shared<Texture>(ImageHeader{{kPageWidth, pageHeight_}});
+    pixelsStarted_ += std::int64_t{kPageWidth} * pageHeight_;
+    x_ = rowTop_ = rowHeight_ = 0;
+}
+
 Picture GlyphAtlas::add(Image image) {
     const auto [width, height] = image.size;
-    if (width > kPageSide || height > kPageSide) return {};
-    if (x_ + width > kPageSide) {
+    if (width > kPageWidth || height > kPageWidth) return {};
+    if (x_ + width > kPageWidth) {
         rowTop_ += rowHeight_;
         x_ = rowHeight_ = 0;
     }
-    if (!page_ || rowTop_ + height > kPageSide) {
-        page_ = std::make_shared<Texture>(ImageHeader{{kPageSide, kPageSide}});
-        ++pagesStarted_;
-        x_ = rowTop_ = rowHeight_ = 0;
-    }
+    if (!page_ || rowTop_ + height > pageHeight_) startPage(height);
 
+    const double pageHeight = pageHeight_;
     const Picture picture{.texture = page_,
                           .size = {width - 1, height - 1},
-                          .uvBottomLeft = Vec2{x_ + 0.5, rowTop_ + height - 0.5} / kPageSide,
-                          .uvTopRight = Vec2{x_ + width - 0.5, rowTop_ + 0.5} / kPageSide};
+                          .uvBottomLeft = {(x_ + 0.5) / kPageWidth, (rowTop_ + height - 0.5) / pageHeight},
+                          .uvTopRight = {(x_ + width - 0.5) / kPageWidth, (rowTop_ + 0.5) / pageHeight}};
     page_->patch({x_, rowTop_, std::move(image)});
     x_ += width;
     rowHeight_ = std::max(rowHeight_, height);

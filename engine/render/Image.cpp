@@ -6,6 +6,7 @@
 
 #include "engine/core/Owned.h"
 #include "engine/files/FileError.h"
+#include "engine/render/Downscale.h"
 #include "engine/render/PictureFile.h"
 
 namespace engine {
@@ -24,40 +25,27 @@ ImageHeader readImageHeader(const std::string& path) {
     return PictureFile{path}.header();
 }
 
-Image decodeImage(const std::string& path, bool halve) {
+Image decodeImage(const std::string& path, std::optional<Shrinking> shrinking) {
     PictureFile file{path};
     const PixelSize size = file.header().size;
-    if (halve && (size.width % 2 != 0 || size.height % 2 != 0)) {
-        throw FileError{"a picture of odd size cannot be halved"};
-    }
-    std::vector<Color> pixels = file.decode();
-
+    if (shrinking && shrinking->from != size) throw FileError{"the picture has changed since it was opened"};
     const auto premultiplied = [](Color pixel) {
         const auto weigh = [&](std::uint8_t value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
         return pixel.a == 255 ? pixel : Color{weigh(pixel.r), weigh(pixel.g), weigh(pixel.b), pixel.a};
     };
-    if (!halve) {
-        Image image{size, std::move(pixels)};
+    auto smaller =
+        shrinking && shrinking->to != size ? Downscale::of(size, shrinking->to, shrinking->frames) : std::nullopt;
+    if (!smaller) {
+        Image image{size, file.decode()};
         for (Color& pixel : image.pixels) pixel = premultiplied(pixel);
         return image;
     }
-    // Straight from the file's pixels, so that the whole picture is never held twice.
-    const Color* first = pixels.data();
-    Image half = Image::blank({size.width / 2, size.height / 2});
-    for (int y = 0; y < half.size.height; ++y) {
-        const Color* top = first + static_cast<std::ptrdiff_t>(2 * y) * size.width;
-        const Color* bottom = top + size.width;
-        for (int x = 0; x < half.size.width; ++x) {
-            const Color a = premultiplied(top[2 * x]), b = premultiplied(top[2 * x + 1]);
-            const Color c = premultiplied(bottom[2 * x]), d = premultiplied(bottom[2 * x + 1]);
-            const auto mean = [](int p, int q, int r, int s) {
-                return static_cast<std::uint8_t>((p + q + r + s + 2) / 4);
-            };
-            half.at(x, y) = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
-                             mean(a.a, b.a, c.a, d.a)};
-        }
-    }
-    return half;
+    // A row at a time, so that the whole picture is never held at the file's size.
+    file.decodeRows([&](std::span<Color> row) {
+        for (Color& pixel : row) pixel = premultiplied(pixel);
+        smaller->addRow(row);
+    });
+    return smaller->take();
 }
 
 void writePng(const Image& image, const std::string& path) {

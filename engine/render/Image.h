@@ -1,6 +1,8 @@
 #pragma once
 
 #include <limits>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,14 @@ struct PixelSize {
     int height = 0;
 
     friend constexpr bool operator==(PixelSize, PixelSize) = default;
+};
+
+/// Pixels from the top left, of the output or of a picture; `right` and `bottom` are the first ones outside.
+struct PixelBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    constexpr bool isEmpty() const { return right <= left || bottom <= top; }
+    friend constexpr bool operator==(PixelBox, PixelBox) = default;
 };
 
 /// Pixels in memory, row by row from the top left, their colours multiplied by their alpha.
@@ -48,8 +58,14 @@ inline constexpr float kFileDensity = std::numeric_limits<float>::infinity();
 // These read PNG and JPEG, run on any thread, and throw a FileError that gives the reason.
 
 ImageHeader readImageHeader(const std::string& path);
-/// With `halve`, at half the width and height, each pixel the mean of four; the size must be even.
-Image decodeImage(const std::string& path, bool halve = false);
+/// A picture to be kept smaller than its file, each pixel the mean of those it covers. Given frames, as of a sheet,
+/// each is shrunk from its own pixels alone; where two would come to share a pixel, the picture stays whole.
+struct Shrinking {
+    PixelSize from;  ///< As the file's header gave it, which the file is checked against.
+    PixelSize to;
+    std::span<const PixelBox> frames;
+};
+Image decodeImage(const std::string& path, std::optional<Shrinking> shrinking = {});
 /// For an opaque image, such as a screenshot.
 void writePng(const Image& image, const std::string& path);
 

@@ -17,8 +17,8 @@ constexpr float kSmallestRaster = 8;
 constexpr float kLargestRaster = 256;
 /// Characters do not sit on whole pixels; filtered down from a finer raster they are sharp wherever they fall.
 constexpr float kOversampling = 1.45F;
-/// With more pages than this the atlas starts afresh, which drops the sizes that are no longer shown.
-constexpr int kMostPages = 4;
+/// With more than this the atlas starts afresh, which drops the sizes that are no longer shown.
+constexpr std::int64_t kMostAtlasPixels = std::int64_t{4} * GlyphAtlas::kPageWidth * GlyphAtlas::kPageWidth;
 
 /// Sizes come in half octaves, so that a text that grows or pulses needs only a few.
 int rasterSizeFor(float pixels) {
@@ -114,7 +114,7 @@ float OutlineFont::kerning(char32_t left, char32_t right, float fontSize) {
 
 void OutlineFont::draw(Canvas& canvas, std::span<const PlacedGlyph> glyphs, const TextStyle& style) {
     if (style.fontSize <= 0) return;
-    if (atlas_.pagesStarted() > kMostPages) {
+    if (atlas_.pixelsStarted() > kMostAtlasPixels) {
         glyphs_.clear();
         atlas_ = {};
     }

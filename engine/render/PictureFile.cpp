@@ -41,9 +41,12 @@ constexpr std::size_t kBytesPerPixel = sizeof(Color);
 // a destructor, and the reason is thrown only once the jump has landed.
 class PictureFile::Reader {
 public:
+    using RowSink = PictureFile::RowSink;
+
     virtual ~Reader() = default;
     virtual ImageHeader header() = 0;
     virtual void decode(unsigned char* pixels) = 0;
+    virtual void decodeRows(const RowSink& take) = 0;
 
 protected:
     explicit Reader(File file) : file_(std::move(file)) {}
@@ -78,7 +81,12 @@ public:
     }
 
     void decode(unsigned char* pixels) override {
-        if (!readPixels(pixels)) fail();
+        if (!readPixels(pixels, {})) fail();
+    }
+
+    void decodeRows(const RowSink& take) override {
+        row_.resize(info_.image_width);
+        if (!readPixels(reinterpret_cast<unsigned char*>(row_.data()), take)) fail();
     }
 
 private:
@@ -112,14 +120,16 @@ private:
         return true;
     }
 
-    bool readPixels(unsigned char* pixels) {
+    /// Into `pixels` whole, or, given `take`, a row at a time into the same place.
+    bool readPixels(unsigned char* pixels, const RowSink& take) {
         if (setjmp(error_.jump)) return false;
         info_.out_color_space = JCS_EXT_RGBA;
         jpeg_start_decompress(&info_);
-        const std::size_t rowBytes = std::size_t{info_.image_width} * kBytesPerPixel;
+        const std::size_t rowBytes = take ? 0 : std::size_t{info_.image_width} * kBytesPerPixel;
         while (info_.output_scanline < info_.output_height) {
             JSAMPROW row = pixels + info_.output_scanline * rowBytes;
             jpeg_read_scanlines(&info_, &row, 1);
+            if (take) take(row_);
         }
         jpeg_finish_decompress(&info_);
         return true;
@@ -127,6 +137,7 @@ private:
 
     jpeg_decompress_struct info_{};
     Error error_{};
+    std::vector<Color> row_;
 };
 
 class PngReader final : public PictureFile::Reader {
@@ -155,7 +166,20 @@ public:
     }
 
     void decode(unsigned char* pixels) override {
-        if (!readPixels(pixels)) fail();
+        if (!readPixels(pixels, {})) fail();
+    }
+
+    void decodeRows(const RowSink& take) override {
+        // The passes of an interlaced picture each leave every row unfinished.
+        if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE) {
+            whole_.resize(std::size_t{png_get_image_width(png_, info_)} * png_get_image_height(png_, info_));
+            decode(reinterpret_cast<unsigned char*>(whole_.data()));
+            const std::size_t width = png_get_image_width(png_, info_);
+            for (std::size_t first = 0; first < whole_.size(); first += width) take({whole_.data() + first, width});
+            return;
+        }
+        whole_.resize(png_get_image_width(png_, info_));
+        if (!readPixels(reinterpret_cast<unsigned char*>(whole_.data()), take)) fail();
     }
 
 private:
@@ -173,7 +197,8 @@ private:
         return true;
     }
 
-    bool readPixels(unsigned char* pixels) {
+    /// Into `pixels` whole, or, given `take`, a row at a time into the same place.
+    bool readPixels(unsigned char* pixels, const RowSink& take) {
         if (setjmp(png_jmpbuf(png_))) return false;
         png_set_expand(png_);
         png_set_strip_16(png_);
@@ -183,8 +208,12 @@ private:
         png_read_update_info(png_, info_);
         const png_uint_32 width = png_get_image_width(png_, info_), height = png_get_image_height(png_, info_);
         if (png_get_rowbytes(png_, info_) != width * kBytesPerPixel) png_error(png_, "unexpected pixel layout");
+        const std::size_t rowBytes = take ? 0 : std::size_t{width} * kBytesPerPixel;
         for (int pass = 0; pass < passes; ++pass) {
-            for (png_uint_32 y = 0; y < height; ++y) png_read_row(png_, pixels + y * width * kBytesPerPixel, nullptr);
+            for (png_uint_32 y = 0; y < height; ++y) {
+                png_read_row(png_, pixels + y * rowBytes, nullptr);
+                if (take) take(whole_);
+            }
         }
         png_read_end(png_, nullptr);
         return true;
@@ -192,6 +221,8 @@ private:
 
     png_structp png_;
     png_infop info_;
+    /// The pixels decoded but not yet handed over.
+    std::vector<Color> whole_;
 };
 
 enum class Format { other, png, jpeg };
@@ -230,6 +261,10 @@ PictureFile::~PictureFile() = default;
 
 bool PictureFile::isPicture(const std::string& path) {
     return formatOf(open(path).get()) != Format::other;
+}
+
+void PictureFile::decodeRows(const RowSink& take) {
+    reader_->decodeRows(take);
 }
 
 std::vector<Color> PictureFile::decode() {

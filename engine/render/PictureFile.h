@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ public:
     const ImageHeader& header() const { return header_; }
     /// The pixels as the file has them, unmultiplied, row by row from the top left. Once only.
     std::vector<Color> decode();
+    /// The same, handed over a row at a time from the top, so that the whole need not be held. Once only, instead.
+    using RowSink = std::function<void(std::span<Color> row)>;
+    void decodeRows(const RowSink& take);
 
     class Reader;
 

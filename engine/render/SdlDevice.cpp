@@ -85,6 +85,9 @@ struct SdlDevice::Context {
     Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    /// Off screen, a window's swap hands nothing to the driver, which then gathers frame after frame in memory until a
+    /// render target changes. Finishing each frame instead holds one frame's worth.
+    void (*finishFrame)() = nullptr;
 
     explicit Context(bool offscreen) : video(offscreen) {}
 
@@ -175,6 +178,9 @@ std::uint8_t channel(float value) {
 SdlDevice::SdlDevice(const std::string& title) : context_(std::make_shared<Context>(false)) {
     context_->video.requireDisplay();
     context_->open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
+    if (std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen") {
+        context_->finishFrame = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
 }
 
 SdlDevice::SdlDevice() : context_(std::make_shared<Context>(true)) {
@@ -306,6 +312,7 @@ void SdlDevice::uploadAll(const DrawList& frame, float neededDensity) {
 void SdlDevice::present(const DrawList& frame) {
     play(frame, windowPixels(), nullptr, neededDensity());
     SDL_RenderPresent(renderer());
+    if (context_->finishFrame) context_->finishFrame();
 }
 
 Image SdlDevice::capture(const DrawList& frame, PixelSize size) {

@@ -22,10 +22,6 @@ PixelBox readFrame(const PropertyList& frame, const Texture& texture) {
     return {x, y, x + field("width", whole.width - x), y + field("height", whole.height - y)};
 }
 
-bool isEven(PixelBox box) {
-    return box.left % 2 == 0 && box.top % 2 == 0 && box.right % 2 == 0 && box.bottom % 2 == 0;
-}
-
 }  // namespace
 
 std::shared_ptr<Sheet> Sheet::load(const Files::Source& source) {
@@ -38,7 +34,7 @@ std::shared_ptr<Sheet> Sheet::load(const Files::Source& source) {
     auto sheet = std::make_shared<Sheet>();
     for (const PropertyList& frame : (*list)["frames"].items()) {
         const PixelBox box = readFrame(frame, *texture);
-        if (!isEven(box)) texture->keepWhole();
+        texture->keepApart(box);
         sheet->frames[frame.key()] = pictureOf(texture, box);
     }
     return sheet;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <utility>
 
@@ -12,31 +13,57 @@ namespace engine {
 
 namespace {
 
-/// Halving keeps every pixel that the output shows, and an even size keeps the frames of a sheet apart.
-bool isWorthHalving(const ImageHeader& header, float neededDensity) {
-    return header.density >= 2 * neededDensity && header.size.width % 2 == 0 && header.size.height % 2 == 0;
+/// Densities are told in quarters, and a window that grows a little decodes nothing again.
+constexpr float kDensityStep = 0.25F;
+
+/// The least quarter step of density that shows all an output of `neededDensity` can, up to the file's own. A page of
+/// frames is kept no smaller than half, so that its gaps of two pixels keep one.
+PixelSize storedSizeFor(const ImageHeader& header, float neededDensity, bool hasFrames) {
+    if (!(neededDensity < header.density)) return header.size;
+    float density = std::max(kDensityStep, std::ceil(neededDensity / kDensityStep) * kDensityStep);
+    if (hasFrames) density = std::max(density, header.density / 2);
+    if (density >= header.density) return header.size;
+    const double share = density / header.density;
+    // Never below the step, whatever the rounding.
+    const auto side = [&](int pixels) { return std::max(1, static_cast<int>(std::ceil(pixels * share - 1e-6))); };
+    return {side(header.size.width), side(header.size.height)};
 }
 
 }  // namespace
 
 struct Texture::Decoding {
+    Decoding(Files::Source source, ImageHeader header, std::vector<PixelBox> frames)
+        : source(std::move(source)), header(header), frames(std::move(frames)) {}
+
     Files::Source source;
     ImageHeader header;
-    std::atomic<bool> keepsWhole = false;
     Image image;
     std::string error;
     std::atomic<bool> done = false;
     std::mutex mutex;
+    /// Until the work begins, frames may still be named.
+    std::mutex framesMutex;
+    std::vector<PixelBox> frames;
+    std::size_t framesUsed = 0;
+
+    void addFrame(PixelBox frame) {
+        const std::lock_guard lock{framesMutex};
+        frames.push_back(frame);
+    }
 
     /// Whoever comes first does the work; the others wait for it.
     void finish(float neededDensity) {
         const std::lock_guard lock{mutex};
         if (done) return;
+        std::vector<PixelBox> boxes;
+        {
+            const std::lock_guard framesLock{framesMutex};
+            boxes = frames;
+        }
+        framesUsed = boxes.size();
         try {
-            const bool halve = !keepsWhole && isWorthHalving(header, neededDensity);
-            image = decodeImage(source.path, halve);
-            const PixelSize expected = halve ? PixelSize{header.size.width / 2, header.size.height / 2} : header.size;
-            if (image.size != expected) error = "the picture has changed since it was opened";
+            const PixelSize stored = storedSizeFor(header, neededDensity, !boxes.empty());
+            image = decodeImage(source.path, Shrinking{.from = header.size, .to = stored, .frames = boxes});
         } catch (const FileError& failure) {
             error = failure.what();
         }
@@ -68,23 +95,25 @@ bool Texture::isCoarserThan(float neededDensity) const {
 
 void Texture::decodeAgain() {
     if (!source_) return;
-    decoding_ = std::make_shared<Decoding>(*source_, header_);
-    decoding_->keepsWhole = keepsWhole_;
+    decoding_ = std::make_shared<Decoding>(*source_, header_, frames_);
 }
 
-void Texture::keepWhole() {
-    keepsWhole_ = true;
-    if (decoding_) decoding_->keepsWhole = true;
-    if (stored_ != header_.size) decodeAgain();
+void Texture::keepApart(PixelBox frame) {
+    frames_.push_back(frame);
+    if (decoding_) {
+        decoding_->addFrame(frame);
+    } else if (stored_ != header_.size) {
+        decodeAgain();
+    }
 }
 
 std::vector<Texture::Patch> Texture::takePatches(float neededDensity) {
     if (const auto decoding = std::exchange(decoding_, nullptr)) {
         decoding->finish(neededDensity);
-        // A decoding that began before the page was known to be kept whole.
-        if (keepsWhole_ && decoding->error.empty() && decoding->image.size != header_.size) {
+        // Made smaller before all its frames were named.
+        if (decoding->error.empty() && decoding->framesUsed != frames_.size() && decoding->image.size != header_.size) {
             decodeAgain();
-            return takePatches(kFileDensity);
+            return takePatches(neededDensity);
         }
         if (decoding->error.empty()) {
             stored_ = decoding->image.size;

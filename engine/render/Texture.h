@@ -14,8 +14,9 @@ namespace engine {
 
 /// Pixels for the renderer. Those of a file are decoded as late as possible, and kept by the renderer alone.
 ///
-/// A file's pixels are kept at half size where the output needs no more than half its density: they then look the
-/// same and take a quarter of the memory. Pictures and sheets still measure in the file's pixels.
+/// A file's pixels are kept no finer than the output shows them: where it needs less than the file's density, at the
+/// least quarter step of density that is enough. They then look the same and take less memory, a quarter of it where
+/// the file is twice as fine. Pictures and sheets still measure in the file's pixels.
 class Texture {
 public:
     /// Pixels that the renderer has yet to take, and their place from the top left.
@@ -49,9 +50,9 @@ public:
     /// Whether it is kept coarser than an output of `neededDensity` shows. `decodeAgain` mends that.
     bool isCoarserThan(float neededDensity) const;
     void decodeAgain();
-    /// Never halved: for a page of frames that do not all start and end on even pixels, whose edges would blend with
-    /// the gaps between them.
-    void keepWhole();
+    /// A frame of a page, such as a sheet's: kept smaller, each frame is made of its own pixels alone, so that none
+    /// blends with the gaps or its neighbours. Nor is a page kept smaller than half, as the gaps might then close.
+    void keepApart(PixelBox frame);
 
     void patch(Patch patch) { patches_.push_back(std::move(patch)); }
     /// Decodes first where that is still to do. A corrupt file is reported and gives nothing.
@@ -68,7 +69,7 @@ private:
     ImageHeader header_;
     PixelSize stored_ = header_.size;
     std::optional<Files::Source> source_;
-    bool keepsWhole_ = false;
+    std::vector<PixelBox> frames_;
     std::shared_ptr<Decoding> decoding_;
     std::vector<Patch> patches_;
 };

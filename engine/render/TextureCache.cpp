@@ -42,8 +42,8 @@ struct TextureCache::State {
     int pixelsLeft = kUploadPixelsPerFrame;
     /// Decodings asked for by `makeResident`, so as to ask once.
     std::map<const Texture*, std::weak_ptr<Texture>> decoding;
-    /// A scene that is left still holds its pictures until the end of the frame. What is released then, at the next
-    /// update, goes before anything new decodes.
+    /// A scene that is left still holds its pictures until the end of the frame. What is released then goes before
+    /// anything new decodes.
     bool releasesAgain = false;
     std::vector<std::function<void()>> heldDecodings;
 
@@ -109,7 +109,6 @@ void TextureCache::loadAsync(std::string_view file, const Tracked& owner, Callba
 }
 
 void TextureCache::update() {
-    state_->releaseHeldPictures();
     auto& loads = state_->loads;
     state_->pixelsLeft = kUploadPixelsPerFrame;
     // Loads finish in the order asked for; one that a callback starts waits for the next frame.
@@ -121,6 +120,10 @@ void TextureCache::update() {
         loads.pop_front();
         if (done) done();
     }
+}
+
+void TextureCache::endFrame() {
+    state_->releaseHeldPictures();
 }
 
 bool TextureCache::preloads() const {

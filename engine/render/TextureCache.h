@@ -22,6 +22,9 @@ public:
 
     /// Once a frame: finishes background loads and calls back.
     void update();
+    /// Once a frame, after the nodes removed in it are gone: gives up what they held, if a release was asked for,
+    /// and only then starts the decodings asked for since.
+    void endFrame();
 
     /// A file, or "#name" for a frame of a sheet. No pixels are decoded. A missing or corrupt picture is reported
     /// and comes without a texture.
@@ -36,8 +39,8 @@ public:
     /// Whether making textures resident does anything: not where the renderer draws nowhere.
     bool preloads() const;
     void release(std::string_view file);
-    /// Again at the next update, before any decoding asked for in between begins: by then the nodes that were removed
-    /// with a scene are gone, and their pictures with them.
+    /// Again at the end of the frame, before any decoding asked for in between begins: by then the nodes that were
+    /// removed with a scene are gone, and their pictures with them.
     void releaseUnused();
 
     /// Makes the frames of a sheet (the name of its ".plist") available as "#name".

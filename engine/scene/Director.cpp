@@ -98,6 +98,7 @@ void Director::endFrame() {
         const auto last = std::move(released.back());
         released.pop_back();
     }
+    state_->textures.endFrame();
 }
 
 void Director::replaceScene(SceneNode& scene) {

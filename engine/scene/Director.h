@@ -43,7 +43,8 @@ public:
     /// Switches scenes when asked to, then advances the clock, the actions and the updates.
     void update(Seconds elapsed);
     void draw();
-    /// Destroys what was removed, finished or never used during the frame.
+    /// Destroys what was removed, finished or never used during the frame, then has the textures let go of what only
+    /// that held.
     void endFrame();
 
     // Scenes change at the start of the next update. Of several requests in one frame only the outcome enters.

@@ -36,16 +36,21 @@ std::string pngChunk(std::string_view typeAndData) {
     return chunk;
 }
 
-/// A picture at twice the density of the design space, its columns alternately red and black.
-void writeFinePicture(Stage& stage, const std::string& name, PixelSize size) {
+/// A picture finer than the design space, twice by default, its columns alternately red and black.
+void writeFinePicture(Stage& stage, const std::string& name, PixelSize size, double density = 2) {
     Image image = Image::blank(size);
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) image.at(x, y) = x % 2 == 0 ? kRed : kBlack;
     }
     writePng(image, stage.folder / name);
     std::string file = *stage.director.files().read(name);
-    // 5669 pixels a metre, twice the 72 an inch of a point, in a chunk after the header.
-    file.insert(kAfterPngHeader, pngChunk(std::string{"pHYs\0\0\x16\x25\0\0\x16\x25\x01", 13}));
+    // Pixels a metre, at 72 an inch for a density of 1, in a chunk after the header.
+    const auto perMetre = static_cast<std::uint32_t>(std::lround(density * 72 / 0.0254));
+    std::string physical = "pHYs";
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const int shift : {24, 16, 8, 0}) physical += static_cast<char>(perMetre >> shift);
+    }
+    file.insert(kAfterPngHeader, pngChunk(physical + '\x01'));
     stage.write(name, file);
 }
 
@@ -57,6 +62,14 @@ TEST_F(Textures, TheHeaderGivesTheSizeInPoints) {
     const Image grey = decodeImage(folder / "dense.jpg");
     EXPECT_EQ(grey.size, (PixelSize{100, 40}));
     EXPECT_EQ(grey.at(99, 39), (Color{128, 128, 128}));
+    const Image smaller = decodeImage(folder / "dense.jpg", Shrinking{.from = {100, 40}, .to = {50, 20}});
+    EXPECT_EQ(smaller.size, (PixelSize{50, 20}));
+    EXPECT_EQ(smaller.at(49, 19), (Color{128, 128, 128}));
+    EXPECT_THAT(
+        [&] {
+            decodeImage(folder / "dense.jpg", Shrinking{.from = {100, 41}, .to = {50, 20}});
+        },
+        testing::ThrowsMessage<FileError>(testing::HasSubstr("changed")));
     EXPECT_THAT(director.missing(), testing::IsEmpty());
 }
 
@@ -83,42 +96,72 @@ TEST_F(Textures, APictureTwiceAsFineAsTheOutputIsKeptAtHalfSizeUntilTheOutputGro
 
     ASSERT_TRUE(texture->isCoarserThan(1.5));
     texture->decodeAgain();
-    const std::vector whole = texture->takePatches(1.5);
-    ASSERT_EQ(whole.size(), 1);
-    EXPECT_EQ(whole[0].image.size, (PixelSize{4, 2}));
+    const std::vector finer = texture->takePatches(1.5);
+    ASSERT_EQ(finer.size(), 1);
+    EXPECT_EQ(finer[0].image.size, (PixelSize{3, 2}));
+    EXPECT_FALSE(texture->isCoarserThan(1.5));
+
+    ASSERT_TRUE(texture->isCoarserThan(kFileDensity));
+    texture->decodeAgain();
+    EXPECT_EQ(texture->takePatches(kFileDensity)[0].image.size, (PixelSize{4, 2}));
     EXPECT_FALSE(texture->isCoarserThan(kFileDensity));
 }
 
-TEST_F(Textures, OnlyEvenPicturesAtLeastTwiceAsFineAsNeededAreHalved) {
+TEST_F(Textures, PicturesAreKeptAtTheLeastQuarterStepOfDensityThatShowsAllTheOutputCan) {
     writeFinePicture(*this, "odd.png", {3, 2});
     writeFinePicture(*this, "even.png", {4, 2});
+    writeFinePicture(*this, "show.png", {6, 4}, 1.5);
     writePicture("plain.png", {4, 2});
     const struct {
         const char* name;
         float neededDensity;
         PixelSize stored;
     } cases[] = {
-        {"odd.png", 1, {3, 2}},   {"even.png", 1.2f, {4, 2}},  {"even.png", kFileDensity, {4, 2}},
-        {"plain.png", 1, {4, 2}}, {"plain.png", 0.5f, {2, 1}},
+        {"odd.png", 1, {2, 1}},      {"even.png", 1.2F, {3, 2}},
+        {"even.png", 1.8F, {4, 2}},  {"even.png", kFileDensity, {4, 2}},
+        {"show.png", 1, {4, 3}},     {"show.png", 1.5F, {6, 4}},
+        {"plain.png", 1, {4, 2}},    {"plain.png", 0.5F, {2, 1}},
+        {"plain.png", 0.1F, {1, 1}},
     };
     for (const auto& [name, neededDensity, stored] : cases) {
         cache.releaseUnused();
         const auto texture = cache.picture(name).texture;
         texture->takePatches(neededDensity);
         EXPECT_EQ(texture->storedSize(), stored) << name << " for " << neededDensity;
+        EXPECT_FALSE(texture->isCoarserThan(neededDensity)) << name << " for " << neededDensity;
     }
 }
 
-TEST_F(Textures, APageWithFramesOnOddPixelsIsKeptWholeAndAFailedDecodingIsNotTriedAgain) {
+/// A sheet of these frames, each at x and as wide as given, and two pixels high.
+std::string sheetOf(std::initializer_list<std::pair<int, int>> frames) {
+    std::string list = "<key>frames</key><dict>";
+    for (const auto& [x, width] : frames) {
+        list += fmt::format(
+            "<key>{}</key><dict><key>x</key><integer>{}</integer><key>y</key><integer>0</integer>"
+            "<key>width</key><integer>{}</integer><key>height</key><integer>2</integer></dict>",
+            x, x, width);
+    }
+    return plist(list + "</dict>");
+}
+
+TEST_F(Textures, APageIsShrunkFrameByFrameUnlessFramesWouldTouchAndAFailedDecodingIsNotTriedAgain) {
     writeFinePicture(*this, "page.png", {4, 2});
-    write("page.plist", plist("<key>frames</key><dict><key>a</key><dict><key>x</key><integer>1</integer>"
-                              "<key>y</key><integer>0</integer><key>width</key><integer>2</integer>"
-                              "<key>height</key><integer>2</integer></dict></dict>"));
+    write("page.plist", sheetOf({{1, 2}}));
     const auto page = cache.picture("page.png").texture;
     page->decodingTask(1)();  // As a background load that began before the sheet was read.
     cache.addSheet("page.plist");
-    page->takePatches(1);
-    EXPECT_EQ(page->storedSize(), (PixelSize{4, 2}));
+    const std::vector shrunk = page->takePatches(1);
+    ASSERT_EQ(page->storedSize(), (PixelSize{2, 1}));
+    // Of the frame's own black and red alone, where the whole page would give two dark reds.
+    EXPECT_EQ(shrunk[0].image.at(0, 0), (Color{0, 0, 0, 255}));
+    EXPECT_EQ(shrunk[0].image.at(1, 0), (Color{255, 0, 0, 255}));
+
+    writeFinePicture(*this, "near.png", {4, 2});
+    write("near.plist", sheetOf({{0, 1}, {1, 2}}));
+    cache.addSheet("near.plist");
+    const auto touching = cache.picture("near.png").texture;
+    touching->takePatches(1);
+    EXPECT_EQ(touching->storedSize(), (PixelSize{4, 2}));
 
     writeFinePicture(*this, "gone.png", {4, 2});
     const auto gone = cache.picture("gone.png").texture;
@@ -321,8 +364,30 @@ TEST_F(Textures, WhatALeftSceneHeldIsReleasedBeforeTheNextSceneDecodes) {
     EXPECT_TRUE(next.lock()->awaitsDecoding());
 
     preloading.update();
+    EXPECT_TRUE(next.lock()->awaitsDecoding()) << "the left scene's nodes are not gone before the frame ends";
+    preloading.endFrame();
     EXPECT_TRUE(old.expired());
     while (next.lock()->awaitsDecoding()) std::this_thread::yield();
+}
+
+/// Lets its pictures go when it is left, as the game's scenes do.
+struct ReleasingScene final : SceneNode {
+    void onExit() override { director().textures().releaseUnused(); }
+};
+
+TEST_F(Textures, AScenesPicturesAreGoneAtTheEndOfTheFrameThatLeavesIt) {
+    writePicture("old.png", {8, 8});
+    const auto left = create<ReleasingScene>();
+    left->add(create<Sprite>("old.png"));
+    director.replaceScene(*left);
+    step();
+    const std::weak_ptr old = cache.picture("old.png").texture;
+    ASSERT_FALSE(old.expired());
+
+    // The switch, the scene's exit and the frame's loads all come in one update.
+    director.replaceScene(*create<SceneNode>());
+    step();
+    EXPECT_TRUE(old.expired());
 }
 
 TEST_F(Textures, WhatNodesWouldDrawWithIsFoundWhetherTheyAreShownOrNot) {
