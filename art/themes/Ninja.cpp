@@ -76,11 +76,12 @@ MachineArt describe() {
     };
 }
 
-/// Petals that drift down the strip of the left side picture which the reels leave free.
+/// Petals that drift down the strip of the left side picture which the reels leave free. The frames hold that strip
+/// alone, and the machine places them on it.
 Frames blossoms() {
     constexpr int kPetals = 9;
     const Picture petal = brush::emoji("🌸", 20);
-    return film(24, {366, 384}, [&](Picture& frame, double t) {
+    return film(24, {120, 384}, [&](Picture& frame, double t) {
         Dice dice(35);
         for (int i = 0; i < kPetals; ++i) {
             const Point start = dice.in({20, 120, 70, 230});

@@ -88,6 +88,12 @@ void Files::releaseUnused() {
     while (std::erase_if(entries_, isUnused) > 0) continue;
 }
 
+void Files::releaseUnused(std::span<const void* const> loaded) {
+    std::erase_if(entries_, [&](const auto& named) {
+        return named.second.loaded.use_count() == 1 && std::ranges::count(loaded, named.second.loaded.get()) > 0;
+    });
+}
+
 Files::Entry& Files::entry(std::string_view name) {
     const auto found = entries_.find(name);
     if (found == entries_.end()) return entries_.emplace(name, locate(name)).first->second;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -59,6 +60,8 @@ public:
     void release(std::string_view name);
     /// The same for everything that nobody else holds.
     void releaseUnused();
+    /// The same for those of these that nobody else holds.
+    void releaseUnused(std::span<const void* const> loaded);
 
     /// A file that was found.
     struct Source {

@@ -10,6 +10,7 @@
 #include "engine/render/Sheet.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 namespace {
@@ -46,11 +47,28 @@ struct TextureCache::State {
     /// anything new decodes.
     bool releasesAgain = false;
     std::vector<std::function<void()>> heldDecodings;
+    struct Leaving {
+        Handle<Node> node;
+        std::vector<std::weak_ptr<Texture>> pictures;
+    };
+    std::vector<Leaving> leaving;
 
     void decodeInBackground(const Texture& texture) {
         auto task = texture.decodingTask(renderer.neededDensity());
         if (releasesAgain) return heldDecodings.push_back(std::move(task));
         decoders[loadsStarted++ % kDecoderCount].post(std::move(task));
+    }
+
+    void releaseLeaving() {
+        std::vector<const void*> pictures;
+        std::erase_if(leaving, [&](const Leaving& gone) {
+            if (gone.node) return false;
+            for (const auto& picture : gone.pictures) {
+                if (const auto held = picture.lock()) pictures.push_back(held.get());
+            }
+            return true;
+        });
+        if (!pictures.empty()) files.releaseUnused(pictures);
     }
 
     void releaseHeldPictures() {
@@ -123,6 +141,7 @@ void TextureCache::update() {
 }
 
 void TextureCache::endFrame() {
+    state_->releaseLeaving();
     state_->releaseHeldPictures();
 }
 
@@ -151,6 +170,12 @@ bool TextureCache::makeResident(std::span<const std::shared_ptr<Texture>> textur
 
 void TextureCache::release(std::string_view file) {
     state_->files.release(file);
+}
+
+void TextureCache::releaseWhenGone(Node& node) {
+    Node* const nodes[] = {&node};
+    auto& gone = state_->leaving.emplace_back(State::Leaving{.node = Handle<Node>(&node)});
+    for (const auto& texture : texturesToDraw(drawingOf(nodes))) gone.pictures.push_back(texture);
 }
 
 void TextureCache::releaseUnused() {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Files;
+class Node;
 class Renderer;
 class Texture;
 
@@ -39,6 +40,9 @@ public:
     /// Whether making textures resident does anything: not where the renderer draws nowhere.
     bool preloads() const;
     void release(std::string_view file);
+    /// Once the node is gone, at the end of its last frame, forgets those of the pictures it draws now that nothing
+    /// else holds then. Unlike `releaseUnused`, it keeps what is loaded ahead for later.
+    void releaseWhenGone(Node& node);
     /// Again at the end of the frame, before any decoding asked for in between begins: by then the nodes that were
     /// removed with a scene are gone, and their pictures with them.
     void releaseUnused();

@@ -32,6 +32,8 @@ const FrameSet kNotify{"scatter_notify/{}.png", 18};
 const FrameSet kScatterWin{"scatter/{}.png", 36};
 const FrameSet kWildWin{"wild/{}.png", 36};
 const FrameSet kBlossoms{"freespin/sakura/{}.png", 24};
+/// The petals fall on a strip that starts 188 points left of the side picture's centre; their frames are 120 wide.
+constexpr Vec2 kBlossomsOffset{-188 + 120 / 2, -3};
 
 FrameSet freeWildWin(Symbol key) {
     return {"i_" + key.text() + "_w/{}.png", 36};
@@ -102,7 +104,7 @@ public:
 
 protected:
     void showFreeBack() override {
-        for (const auto& blossoms : addSideLoops(*this, kBlossoms, {-5, -3})) asDressing(blossoms);
+        for (const auto& blossoms : addSideLoops(*this, kBlossoms, kBlossomsOffset)) asDressing(blossoms);
     }
 
 private:

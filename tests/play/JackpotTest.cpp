@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "src/Controllers/play/JackpotControl.h"
 #include "src/Controllers/play/ThemeControl.h"
 #include "src/Model/Theme.h"
@@ -76,9 +78,14 @@ TEST(JackpotBet, AChoiceSetsTheBetAndRevealsTheBox) {
     EXPECT_FALSE(game.shows("Button_5"));
     EXPECT_FALSE(control.theme->jackpot->isShown());
 
+    Node* const dialog[] = {&game.get<JackpotBetDialog>()};
+    const auto area = [](const auto& texture) { return texture->pixelSize().width * texture->pixelSize().height; };
+    const std::weak_ptr largest = std::ranges::max(texturesToDraw(drawingOf(dialog)), {}, area);
+
     game.tapWhenReady("Button_3");
     game.advance(0.4s);
     EXPECT_FALSE(game.shows<JackpotBetDialog>());
+    EXPECT_TRUE(largest.expired()) << "its large pictures go with it";
     EXPECT_EQ(control.lineBet(), 1000);
     EXPECT_TRUE(game.shows("gou"));
     game.shot("jackpot-qualified");

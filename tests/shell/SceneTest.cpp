@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "src/Common/BackKey.h"
 #include "src/Common/TimerCallFunc.h"
@@ -176,8 +177,10 @@ TEST_F(Scenes, TheLoadingViewStaysTwoSecondsAndShowsItsSiblingsBehindItsCoverFir
     EXPECT_NE(director().swallowerAt(kDesignCenter), Handle<Node>(view.get()));
     EXPECT_NEAR(game.get<ColorLayer>().opacity(), 128, 10);
     EXPECT_EQ(view->getEndTime(), 1s);
+    const std::weak_ptr background = director().textures().picture(LoadingView::kBackground).texture;
     game.advance(0.6s);
     EXPECT_FALSE(view);
+    EXPECT_TRUE(background.expired()) << "the view's pictures go with it";
 }
 
 TEST_F(Scenes, ALoadingViewShowsNothingBehindItUntilItIsWhole) {

@@ -100,6 +100,8 @@ void LoadingView::hide() {
     setUpdate({});
     for (const auto& sibling : parent()->children()) sibling->setVisible(true);
     if (const auto listener = std::exchange(coverListener_, std::nullopt)) removeListener(*listener);
+    // Once the machine is open, its pictures are not wanted until the lobby is back.
+    director().textures().releaseWhenGone(*this);
     after(kFadeOut, [this] { removeFromParent(); });
 
     bg_->setVisible(false);

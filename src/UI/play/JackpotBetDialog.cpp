@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/TextureCache.h"
 #include "engine/widgets/Button.h"
 #include "src/Controllers/play/JackpotControl.h"
 #include "src/Controllers/play/ThemeControl.h"
@@ -62,7 +63,10 @@ void JackpotBetDialog::show() {
 }
 
 void JackpotBetDialog::hide() {
-    if (close({.frames = {40, 60}})) amount_->removeFromParent();
+    if (!close({.frames = {40, 60}})) return;
+    amount_->removeFromParent();
+    // Shown once a visit, with large pictures.
+    director().textures().releaseWhenGone(*this);
 }
 
 }  // namespace valtoria

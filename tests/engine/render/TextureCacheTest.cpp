@@ -390,6 +390,26 @@ TEST_F(Textures, AScenesPicturesAreGoneAtTheEndOfTheFrameThatLeavesIt) {
     EXPECT_TRUE(old.expired());
 }
 
+TEST_F(Textures, ANodesOwnPicturesGoWithItWhileSharedOnesAndThoseLoadedAheadStay) {
+    for (const char* name : {"own.png", "shared.png", "ahead.png"}) writePicture(name, {8, 8});
+    const auto leaving = add();
+    leaving->add(create<Sprite>("own.png"));
+    leaving->add(create<Sprite>("shared.png"));
+    add<Sprite>("shared.png");
+    cache.loadAsync("ahead.png", scene());
+    step();
+    const std::weak_ptr own = cache.picture("own.png").texture;
+    const std::weak_ptr shared = cache.picture("shared.png").texture;
+    const std::weak_ptr ahead = cache.picture("ahead.png").texture;
+
+    cache.releaseWhenGone(*leaving);
+    leaving->removeFromParent();
+    step();
+    EXPECT_TRUE(own.expired());
+    EXPECT_EQ(cache.picture("shared.png").texture, shared.lock());
+    EXPECT_EQ(cache.picture("ahead.png").texture, ahead.lock());
+}
+
 TEST_F(Textures, WhatNodesWouldDrawWithIsFoundWhetherTheyAreShownOrNot) {
     for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) writePicture(name, {8, 8});
     const auto shown = scene().add(create<Sprite>("a.png"), {100, 100});
