@@ -8,6 +8,7 @@
 #include <span>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -346,22 +347,110 @@ void SdlDevice::play(const DrawList& frame, PixelSize size, SDL_Texture* target,
     uploadAll(frame, neededDensity);
     if (size != layerSize_) layers_.clear();
     layerSize_ = size;
-    target_ = target;
+    freeLayers_.clear();
+    for (const SdlTexture& layer : layers_) freeLayers_.push_back(layer.get());
+    mostLayersInUse_ = 0;
+
+    // Masks are drawn first, each into a layer of its own. A layer that the frame read halfway through would make
+    // the driver finish all that the frame had drawn until then before it went on.
+    const std::vector<MaskSpan> masks = masksOf(frame);
+    std::vector<SDL_Texture*> drawn(frame.commands.size(), nullptr);
+    drawMasks(frame, masks, 0, frame.commands.size(), drawn);
 
     SDL_SetRenderTarget(renderer(), target);
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
     SDL_RenderClear(renderer());
-    for (const DrawCommand& command : frame.commands) {
-        switch (command.kind) {
-            case DrawCommand::Kind::triangles: drawTriangles(frame, command); break;
-            case DrawCommand::Kind::beginStencil: pushLayer(command.box); break;
+    drawCommands(frame, masks, 0, frame.commands.size(), drawn);
+
+    // As many as this frame or the one before had in use at once are kept, so that none is made anew each frame.
+    const std::size_t kept = std::max(mostLayersInUse_, std::exchange(layersInUseBefore_, mostLayersInUse_));
+    if (layers_.size() > kept) layers_.resize(kept);
+}
+
+std::vector<SdlDevice::MaskSpan> SdlDevice::masksOf(const DrawList& frame) {
+    const std::size_t count = frame.commands.size();
+    std::vector<MaskSpan> masks(count, {count, count});
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < count; ++i) {
+        switch (frame.commands[i].kind) {
+            case DrawCommand::Kind::triangles: break;
+            case DrawCommand::Kind::beginStencil: open.push_back(i); break;
             case DrawCommand::Kind::beginContent:
-                applyThreshold(command.box, command.rule.alphaThreshold);
-                pushLayer(command.box);
+                if (!open.empty()) masks[open.back()].content = i;
                 break;
-            case DrawCommand::Kind::endMask: closeMask(command.box, command.rule.inverted); break;
+            case DrawCommand::Kind::endMask:
+                if (open.empty()) break;
+                masks[open.back()].end = i;
+                open.pop_back();
+                break;
         }
     }
+    return masks;
+}
+
+void SdlDevice::drawMasks(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t from, std::size_t to,
+                          std::vector<SDL_Texture*>& drawn) {
+    for (std::size_t i = from; i < to; ++i) {
+        if (frame.commands[i].kind != DrawCommand::Kind::beginStencil) continue;
+        drawn[i] = drawMask(frame, masks, i, drawn);
+        i = masks[i].end;
+    }
+}
+
+SDL_Texture* SdlDevice::drawMask(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t begin,
+                                 std::vector<SDL_Texture*>& drawn) {
+    const auto [content, end] = masks[begin];
+    if (content >= end || end >= frame.commands.size()) return nullptr;
+    // Those inside it are drawn before it, as it is before the frame.
+    drawMasks(frame, masks, begin + 1, end, drawn);
+
+    SDL_Texture* const stencil = takeLayer();
+    SDL_SetRenderTarget(renderer(), stencil);
+    fill(frame.commands[begin].box, {0, 0, 0, 0}, SDL_BLENDMODE_NONE);
+    drawCommands(frame, masks, begin + 1, content, drawn);
+    applyThreshold(frame.commands[content].box, frame.commands[content].rule.alphaThreshold);
+
+    SDL_Texture* const layer = takeLayer();
+    SDL_SetRenderTarget(renderer(), layer);
+    fill(frame.commands[content].box, {0, 0, 0, 0}, SDL_BLENDMODE_NONE);
+    drawCommands(frame, masks, content + 1, end, drawn);
+    const DrawCommand& close = frame.commands[end];
+    copy(stencil, close.box,
+         blendMode(SDL_BLENDFACTOR_ZERO,
+                   close.rule.inverted ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA));
+    giveBack(stencil);
+    return layer;
+}
+
+void SdlDevice::drawCommands(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t from,
+                             std::size_t to, std::vector<SDL_Texture*>& drawn) {
+    for (std::size_t i = from; i < to; ++i) {
+        const DrawCommand& command = frame.commands[i];
+        if (command.kind == DrawCommand::Kind::triangles) {
+            drawTriangles(frame, command);
+        } else if (command.kind == DrawCommand::Kind::beginStencil) {
+            if (SDL_Texture* const layer = std::exchange(drawn[i], nullptr)) {
+                copy(layer, frame.commands[masks[i].end].box, premultipliedOver());
+                giveBack(layer);
+            }
+            i = masks[i].end;
+        }
+    }
+}
+
+SDL_Texture* SdlDevice::takeLayer() {
+    if (freeLayers_.empty()) {
+        layers_.push_back(createTexture(layerSize_, SDL_TEXTUREACCESS_TARGET));
+        freeLayers_.push_back(layers_.back().get());
+    }
+    SDL_Texture* const layer = freeLayers_.back();
+    freeLayers_.pop_back();
+    mostLayersInUse_ = std::max(mostLayersInUse_, layers_.size() - freeLayers_.size());
+    return layer;
+}
+
+void SdlDevice::giveBack(SDL_Texture* layer) {
+    freeLayers_.push_back(layer);
 }
 
 void SdlDevice::drawTriangles(const DrawList& frame, const DrawCommand& command) {
@@ -441,12 +530,6 @@ void SdlDevice::drawBanded(const UploadedTexture& uploaded, const DrawList& fram
     flush();
 }
 
-void SdlDevice::pushLayer(PixelBox box) {
-    if (openLayers_ == layers_.size()) layers_.push_back(createTexture(layerSize_, SDL_TEXTUREACCESS_TARGET));
-    SDL_SetRenderTarget(renderer(), layers_[openLayers_++].get());
-    fill(box, {0, 0, 0, 0}, SDL_BLENDMODE_NONE);
-}
-
 /// SDL has no shaders, so the threshold is made of blends: subtract it, then double what is left.
 void SdlDevice::applyThreshold(PixelBox box, float threshold) {
     if (threshold <= 0) return;
@@ -456,15 +539,6 @@ void SdlDevice::applyThreshold(PixelBox box, float threshold) {
     for (int i = 0; i < kThresholdDoublings; ++i) {
         fill(box, kWhite, blendMode(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ONE));
     }
-}
-
-void SdlDevice::closeMask(PixelBox box, bool inverted) {
-    SDL_Texture* content = layers_[--openLayers_].get();
-    SDL_Texture* stencil = layers_[--openLayers_].get();
-    copy(stencil, box,
-         blendMode(SDL_BLENDFACTOR_ZERO, inverted ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA));
-    SDL_SetRenderTarget(renderer(), openLayers_ > 0 ? layers_[openLayers_ - 1].get() : target_);
-    copy(content, box, premultipliedOver());
 }
 
 void SdlDevice::setClip(PixelBox box) {

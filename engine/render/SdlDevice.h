@@ -51,9 +51,24 @@ private:
     void drawTriangles(const DrawList& frame, const DrawCommand& command);
     void drawBanded(const UploadedTexture& uploaded, const DrawList& frame, const DrawCommand& command);
 
-    void pushLayer(PixelBox box);
+    /// Of the mask that a `beginStencil` opens: where its content begins and where it ends. Past the frame's commands
+    /// where the frame leaves it open.
+    struct MaskSpan {
+        std::size_t content, end;
+    };
+    static std::vector<MaskSpan> masksOf(const DrawList& frame);
+    /// Each mask that opens among `from` to `to`, into `drawn` at its `beginStencil`: a layer, or none if it shows
+    /// nothing.
+    void drawMasks(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t from, std::size_t to,
+                   std::vector<SDL_Texture*>& drawn);
+    SDL_Texture* drawMask(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t begin,
+                          std::vector<SDL_Texture*>& drawn);
+    /// Onto the target that is set; a mask as it was drawn, its layer then given back.
+    void drawCommands(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t from, std::size_t to,
+                      std::vector<SDL_Texture*>& drawn);
+    SDL_Texture* takeLayer();
+    void giveBack(SDL_Texture* layer);
     void applyThreshold(PixelBox box, float threshold);
-    void closeMask(PixelBox box, bool inverted);
 
     void setClip(PixelBox box);
     void fill(PixelBox box, Color color, SDL_BlendMode blend);
@@ -61,10 +76,12 @@ private:
 
     /// Shared with every uploaded texture, which may outlive the device.
     std::shared_ptr<Context> context_;
-    SDL_Texture* target_ = nullptr;
-    /// Render targets of the output's size, two for each level of masks; the first `openLayers_` are in use.
+    /// Render targets of the output's size, for masks: one for each mask drawn and not yet shown, and one for the
+    /// stencil being drawn.
     std::vector<SdlTexture> layers_;
-    std::size_t openLayers_ = 0;
+    std::vector<SDL_Texture*> freeLayers_;
+    std::size_t mostLayersInUse_ = 0;
+    std::size_t layersInUseBefore_ = 0;
     PixelSize layerSize_;
     SdlTexture unseen_;
 };

@@ -122,6 +122,28 @@ TEST_F(Drawing, MasksNestAndATurnedRectangleCutsAlongItsEdges) {
     EXPECT_THAT(colorAt({390, 225}), LooksLike(kBlack));
 }
 
+TEST_F(Drawing, EachMaskOfAFrameCutsItsOwnContentAlsoWhereAStencilHoldsOne) {
+    const std::vector<Vec2> triangle{{0, 0}, {100, 0}, {0, 100}};
+    const auto clipOf = [&](Color color, Vec2 at) {
+        const auto clip = scene().add(create<ClipNode>(), at);
+        clip->add(create<ColorLayer>(color), -at);
+        return clip;
+    };
+    clipOf(kRed, {100, 100})->setClipPolygon(triangle);
+    clipOf(kGreen, {300, 100})->setClipPolygon(triangle);
+    // A square stencil, which a mask of its own cuts to the triangle.
+    const auto stencil = create<ClipNode>();
+    stencil->setClipPolygon(triangle);
+    stencil->add(create<ColorLayer>(kWhite, Size{200, 200}), {-50, -50});
+    clipOf(kBlue, {500, 100})->setStencil(*stencil);
+
+    for (const auto& [left, color] : {std::pair{100.f, kRed}, {300.f, kGreen}, {500.f, kBlue}}) {
+        EXPECT_THAT(colorAt({left + 10, 110}), LooksLike(color)) << left;
+        EXPECT_THAT(colorAt({left + 90, 190}), LooksLike(kBlack)) << left;
+        EXPECT_THAT(colorAt({left - 10, 110}), LooksLike(kBlack)) << left;
+    }
+}
+
 TEST_F(Drawing, AProgressBarGrowsFromItsMidpoint) {
     writePicture("bar.png", {100, 40}, kRed);
     const auto bar = scene().add(create<ProgressBar>("bar.png"), {50, 430});
