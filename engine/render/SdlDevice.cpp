@@ -35,8 +35,9 @@ SDL_BlendMode premultipliedOver() {
     return blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 
-SDL_Rect toRect(PixelBox box) {
-    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+/// In a target whose top left is at `origin` of the frame.
+SDL_Rect toRect(PixelBox box, SdlDevice::Offset origin = {}) {
+    return {box.left - origin.x, box.top - origin.y, box.right - box.left, box.bottom - box.top};
 }
 
 [[noreturn]] void fail(std::string_view what) {
@@ -311,14 +312,14 @@ void SdlDevice::uploadAll(const DrawList& frame, float neededDensity) {
 }
 
 void SdlDevice::present(const DrawList& frame) {
-    play(frame, windowPixels(), nullptr, neededDensity());
+    play(frame, nullptr, neededDensity());
     SDL_RenderPresent(renderer());
     if (context_->finishFrame) context_->finishFrame();
 }
 
 Image SdlDevice::capture(const DrawList& frame, PixelSize size) {
     const SdlTexture target = createTexture(size, SDL_TEXTUREACCESS_TARGET);
-    play(frame, size, target.get(), kFileDensity);
+    play(frame, target.get(), kFileDensity);
     Image image = Image::blank(size);
     if (SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.pitch()) != 0) {
         fail("The frame cannot be read back");
@@ -334,6 +335,7 @@ void SdlDevice::drawUnseen(const DrawList& frame, std::size_t first, std::size_t
     if (PixelSize{width, height} != size) unseen_ = createTexture(size, SDL_TEXTUREACCESS_TARGET);
     SDL_Texture* const target = SDL_GetRenderTarget(renderer());
     SDL_SetRenderTarget(renderer(), unseen_.get());
+    origin_ = {};
     const auto commands = std::span{frame.commands}.subspan(std::min(first, frame.commands.size()));
     for (const DrawCommand& command : commands.first(std::min(count, commands.size()))) {
         if (command.kind == DrawCommand::Kind::triangles && (!command.texture || command.texture->isResident())) {
@@ -343,28 +345,25 @@ void SdlDevice::drawUnseen(const DrawList& frame, std::size_t first, std::size_t
     SDL_SetRenderTarget(renderer(), target);
 }
 
-void SdlDevice::play(const DrawList& frame, PixelSize size, SDL_Texture* target, float neededDensity) {
+void SdlDevice::play(const DrawList& frame, SDL_Texture* target, float neededDensity) {
     uploadAll(frame, neededDensity);
-    if (size != layerSize_) layers_.clear();
-    layerSize_ = size;
-    freeLayers_.clear();
-    for (const SdlTexture& layer : layers_) freeLayers_.push_back(layer.get());
-    mostLayersInUse_ = 0;
+    ++frames_;
+    for (PooledLayer& layer : layers_) layer.isFree = true;
 
     // Masks are drawn first, each into a layer of its own. A layer that the frame read halfway through would make
     // the driver finish all that the frame had drawn until then before it went on.
     const std::vector<MaskSpan> masks = masksOf(frame);
-    std::vector<SDL_Texture*> drawn(frame.commands.size(), nullptr);
+    std::vector<Layer> drawn(frame.commands.size());
     drawMasks(frame, masks, 0, frame.commands.size(), drawn);
 
     SDL_SetRenderTarget(renderer(), target);
+    origin_ = {};
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
     SDL_RenderClear(renderer());
     drawCommands(frame, masks, 0, frame.commands.size(), drawn);
 
-    // As many as this frame or the one before had in use at once are kept, so that none is made anew each frame.
-    const std::size_t kept = std::max(mostLayersInUse_, std::exchange(layersInUseBefore_, mostLayersInUse_));
-    if (layers_.size() > kept) layers_.resize(kept);
+    // Those of this frame and the one before are kept, so that masks that stay are not given new layers each frame.
+    std::erase_if(layers_, [this](const PooledLayer& layer) { return layer.lastFrame + 1 < frames_; });
 }
 
 std::vector<SdlDevice::MaskSpan> SdlDevice::masksOf(const DrawList& frame) {
@@ -389,7 +388,7 @@ std::vector<SdlDevice::MaskSpan> SdlDevice::masksOf(const DrawList& frame) {
 }
 
 void SdlDevice::drawMasks(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t from, std::size_t to,
-                          std::vector<SDL_Texture*>& drawn) {
+                          std::vector<Layer>& drawn) {
     for (std::size_t i = from; i < to; ++i) {
         if (frame.commands[i].kind != DrawCommand::Kind::beginStencil) continue;
         drawn[i] = drawMask(frame, masks, i, drawn);
@@ -397,21 +396,24 @@ void SdlDevice::drawMasks(const DrawList& frame, const std::vector<MaskSpan>& ma
     }
 }
 
-SDL_Texture* SdlDevice::drawMask(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t begin,
-                                 std::vector<SDL_Texture*>& drawn) {
+SdlDevice::Layer SdlDevice::drawMask(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t begin,
+                                     std::vector<Layer>& drawn) {
     const auto [content, end] = masks[begin];
-    if (content >= end || end >= frame.commands.size()) return nullptr;
+    if (content >= end || end >= frame.commands.size()) return {};
+    // What a mask draws lies within its box, and so do its stencil and content.
+    const PixelBox box = frame.commands[begin].box;
+    if (box.isEmpty()) return {};
     // Those inside it are drawn before it, as it is before the frame.
     drawMasks(frame, masks, begin + 1, end, drawn);
 
-    SDL_Texture* const stencil = takeLayer();
-    SDL_SetRenderTarget(renderer(), stencil);
-    fill(frame.commands[begin].box, {0, 0, 0, 0}, SDL_BLENDMODE_NONE);
+    const Layer stencil = takeLayer(box);
+    drawOn(stencil);
+    fill(box, {0, 0, 0, 0}, SDL_BLENDMODE_NONE);
     drawCommands(frame, masks, begin + 1, content, drawn);
     applyThreshold(frame.commands[content].box, frame.commands[content].rule.alphaThreshold);
 
-    SDL_Texture* const layer = takeLayer();
-    SDL_SetRenderTarget(renderer(), layer);
+    const Layer layer = takeLayer(box);
+    drawOn(layer);
     fill(frame.commands[content].box, {0, 0, 0, 0}, SDL_BLENDMODE_NONE);
     drawCommands(frame, masks, content + 1, end, drawn);
     const DrawCommand& close = frame.commands[end];
@@ -423,13 +425,13 @@ SDL_Texture* SdlDevice::drawMask(const DrawList& frame, const std::vector<MaskSp
 }
 
 void SdlDevice::drawCommands(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t from,
-                             std::size_t to, std::vector<SDL_Texture*>& drawn) {
+                             std::size_t to, std::vector<Layer>& drawn) {
     for (std::size_t i = from; i < to; ++i) {
         const DrawCommand& command = frame.commands[i];
         if (command.kind == DrawCommand::Kind::triangles) {
             drawTriangles(frame, command);
         } else if (command.kind == DrawCommand::Kind::beginStencil) {
-            if (SDL_Texture* const layer = std::exchange(drawn[i], nullptr)) {
+            if (const Layer layer = std::exchange(drawn[i], {}); layer.texture) {
                 copy(layer, frame.commands[masks[i].end].box, premultipliedOver());
                 giveBack(layer);
             }
@@ -438,19 +440,34 @@ void SdlDevice::drawCommands(const DrawList& frame, const std::vector<MaskSpan>&
     }
 }
 
-SDL_Texture* SdlDevice::takeLayer() {
-    if (freeLayers_.empty()) {
-        layers_.push_back(createTexture(layerSize_, SDL_TEXTUREACCESS_TARGET));
-        freeLayers_.push_back(layers_.back().get());
+SdlDevice::Layer SdlDevice::takeLayer(PixelBox box) {
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    PooledLayer* best = nullptr;
+    for (PooledLayer& layer : layers_) {
+        if (!layer.isFree || layer.size.width < width || layer.size.height < height) continue;
+        if (!best || layer.size.width * layer.size.height < best->size.width * best->size.height) best = &layer;
     }
-    SDL_Texture* const layer = freeLayers_.back();
-    freeLayers_.pop_back();
-    mostLayersInUse_ = std::max(mostLayersInUse_, layers_.size() - freeLayers_.size());
-    return layer;
+    if (!best) {
+        // Rounded up, so that a mask that grows a little keeps its layer.
+        constexpr int kStep = 64;
+        const PixelSize size{(width + kStep - 1) / kStep * kStep, (height + kStep - 1) / kStep * kStep};
+        best = &layers_.emplace_back(createTexture(size, SDL_TEXTUREACCESS_TARGET), size);
+    }
+    best->isFree = false;
+    best->lastFrame = frames_;
+    return {best->texture.get(), {box.left, box.top}};
 }
 
-void SdlDevice::giveBack(SDL_Texture* layer) {
-    freeLayers_.push_back(layer);
+void SdlDevice::giveBack(const Layer& layer) {
+    for (PooledLayer& pooled : layers_) {
+        if (pooled.texture.get() == layer.texture) pooled.isFree = true;
+    }
+}
+
+void SdlDevice::drawOn(const Layer& layer) {
+    SDL_SetRenderTarget(renderer(), layer.texture);
+    origin_ = layer.origin;
 }
 
 void SdlDevice::drawTriangles(const DrawList& frame, const DrawCommand& command) {
@@ -463,7 +480,18 @@ void SdlDevice::drawTriangles(const DrawList& frame, const DrawCommand& command)
 
     constexpr int kStride = sizeof(Vertex);
     const Vertex* first = frame.vertices.data() + command.firstVertex;
-    SDL_RenderGeometryRaw(renderer(), texture, &first->position.x, kStride,
+    const float* positions = &first->position.x;
+    int positionStride = kStride;
+    if (origin_.x != 0 || origin_.y != 0) {
+        shifted_.clear();
+        for (const Vertex& vertex : std::span{first, static_cast<std::size_t>(command.vertexCount)}) {
+            shifted_.insert(shifted_.end(), {vertex.position.x - static_cast<float>(origin_.x),
+                                             vertex.position.y - static_cast<float>(origin_.y)});
+        }
+        positions = shifted_.data();
+        positionStride = 2 * sizeof(float);
+    }
+    SDL_RenderGeometryRaw(renderer(), texture, positions, positionStride,
                           reinterpret_cast<const SDL_Color*>(&first->color), kStride, &first->uv.x, kStride,
                           command.vertexCount, frame.indices.data() + command.firstIndex, command.indexCount,
                           sizeof(int));
@@ -518,7 +546,8 @@ void SdlDevice::drawBanded(const UploadedTexture& uploaded, const DrawList& fram
             }
             const auto base = static_cast<int>(colors.size());
             for (const Corner& corner : piece) {
-                positions.insert(positions.end(), {corner.x, corner.y});
+                positions.insert(positions.end(),
+                                 {corner.x - static_cast<float>(origin_.x), corner.y - static_cast<float>(origin_.y)});
                 uvs.insert(uvs.end(),
                            {corner.u, (corner.v - static_cast<float>(band.top)) / static_cast<float>(band.rows)});
                 colors.push_back({channel(corner.r), channel(corner.g), channel(corner.b), channel(corner.a)});
@@ -542,25 +571,26 @@ void SdlDevice::applyThreshold(PixelBox box, float threshold) {
 }
 
 void SdlDevice::setClip(PixelBox box) {
-    const SDL_Rect rect = toRect(box);
+    const SDL_Rect rect = toRect(box, origin_);
     SDL_RenderSetClipRect(renderer(), &rect);
 }
 
 void SdlDevice::fill(PixelBox box, Color color, SDL_BlendMode blend) {
     if (box.isEmpty()) return;
-    const SDL_Rect rect = toRect(box);
+    const SDL_Rect rect = toRect(box, origin_);
     setClip(box);
     SDL_SetRenderDrawBlendMode(renderer(), blend);
     SDL_SetRenderDrawColor(renderer(), color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer(), &rect);
 }
 
-void SdlDevice::copy(SDL_Texture* layer, PixelBox box, SDL_BlendMode blend) {
+void SdlDevice::copy(const Layer& layer, PixelBox box, SDL_BlendMode blend) {
     if (box.isEmpty()) return;
-    const SDL_Rect rect = toRect(box);
+    const SDL_Rect from = toRect(box, layer.origin);
+    const SDL_Rect to = toRect(box, origin_);
     setClip(box);
-    SDL_SetTextureBlendMode(layer, blend);
-    SDL_RenderCopy(renderer(), layer, &rect, &rect);
+    SDL_SetTextureBlendMode(layer.texture, blend);
+    SDL_RenderCopy(renderer(), layer.texture, &from, &to);
 }
 
 }  // namespace engine

@@ -21,6 +21,11 @@ public:
     SdlDevice();
     ~SdlDevice();
 
+    /// Where a render target's top left lies in the frame.
+    struct Offset {
+        int x = 0, y = 0;
+    };
+
     SDL_Window* window() const;
     PixelSize windowPixels() const;
     bool waitsForSync() const;
@@ -47,42 +52,54 @@ private:
     void uploadAll(const DrawList& frame, float neededDensity);
     void put(Texture& texture, int x, int y, const Image& image);
     void addBand(UploadedTexture& uploaded);
-    void play(const DrawList& frame, PixelSize size, SDL_Texture* target, float neededDensity);
+    void play(const DrawList& frame, SDL_Texture* target, float neededDensity);
     void drawTriangles(const DrawList& frame, const DrawCommand& command);
     void drawBanded(const UploadedTexture& uploaded, const DrawList& frame, const DrawCommand& command);
 
+    /// A mask's own render target, which covers its box.
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        Offset origin;
+    };
+    /// Kept from frame to frame, at least as large as the boxes it is taken for.
+    struct PooledLayer {
+        SdlTexture texture;
+        PixelSize size;
+        bool isFree = true;
+        int lastFrame = 0;  ///< The last to take it.
+    };
     /// Of the mask that a `beginStencil` opens: where its content begins and where it ends. Past the frame's commands
     /// where the frame leaves it open.
     struct MaskSpan {
         std::size_t content, end;
     };
     static std::vector<MaskSpan> masksOf(const DrawList& frame);
-    /// Each mask that opens among `from` to `to`, into `drawn` at its `beginStencil`: a layer, or none if it shows
+    /// Each mask that opens among `from` to `to`, into `drawn` at its `beginStencil`: its layer, or none if it shows
     /// nothing.
     void drawMasks(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t from, std::size_t to,
-                   std::vector<SDL_Texture*>& drawn);
-    SDL_Texture* drawMask(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t begin,
-                          std::vector<SDL_Texture*>& drawn);
+                   std::vector<Layer>& drawn);
+    Layer drawMask(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t begin,
+                   std::vector<Layer>& drawn);
     /// Onto the target that is set; a mask as it was drawn, its layer then given back.
     void drawCommands(const DrawList& frame, const std::vector<MaskSpan>& masks, std::size_t from, std::size_t to,
-                      std::vector<SDL_Texture*>& drawn);
-    SDL_Texture* takeLayer();
-    void giveBack(SDL_Texture* layer);
+                      std::vector<Layer>& drawn);
+    Layer takeLayer(PixelBox box);
+    void giveBack(const Layer& layer);
+    void drawOn(const Layer& layer);
     void applyThreshold(PixelBox box, float threshold);
 
     void setClip(PixelBox box);
     void fill(PixelBox box, Color color, SDL_BlendMode blend);
-    void copy(SDL_Texture* layer, PixelBox box, SDL_BlendMode blend);
+    void copy(const Layer& layer, PixelBox box, SDL_BlendMode blend);
 
     /// Shared with every uploaded texture, which may outlive the device.
     std::shared_ptr<Context> context_;
-    /// Render targets of the output's size, for masks: one for each mask drawn and not yet shown, and one for the
-    /// stencil being drawn.
-    std::vector<SdlTexture> layers_;
-    std::vector<SDL_Texture*> freeLayers_;
-    std::size_t mostLayersInUse_ = 0;
-    std::size_t layersInUseBefore_ = 0;
-    PixelSize layerSize_;
+    /// The frame pixel at the top left of the render target that is set.
+    Offset origin_;
+    std::vector<PooledLayer> layers_;
+    int frames_ = 0;
+    /// Positions moved to a layer's origin.
+    std::vector<float> shifted_;
     SdlTexture unseen_;
 };
 
