@@ -185,6 +185,9 @@ TEST(WarmUp, FreeSpinsThatAStartGameOpensReadyTheGame) {
               {{"free_spins", 3}, {"theme_panda_free_spin_game", {{"items", {3}}}}},
               "scattergame/MainScene.csb"},
              {themeId::Carnival, {{"free_spins", 5}}, "scattergame/MainScene.csb"},
+             {themeId::Kitty,
+              {{"free_spins", 5}, {"theme_kitty_free_spin_game", {{"items", {1, 1, 1}}}}},
+              "bonusgame/dialog.csb"},
          }) {
         Table game{theme};
         game.queue(game.blankWith({{{1, 1}, kScatter}, {{3, 2}, kScatter}, {{5, 3}, kScatter}}), keys);
