@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/effects/ParticleRecipe.h"
 #include "engine/layout/LayoutData.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
@@ -12,13 +13,14 @@
 namespace engine {
 namespace {
 
-/// The cache's and the warm-up's own: one more means that a tree is built from the layout.
+/// The cache's and the warm-up's own: one more means that a tree is built from the layout, or that a node draws the
+/// picture.
 constexpr long kUnbuiltHolders = 2;
 /// Each reads a file's header.
 constexpr int kLookUpsPerFrame = 24;
 
-/// The pictures and bitmap fonts that a tree built from it shows, at once or as it plays. Frames of sheets belong to
-/// sheets that are loaded with the machine.
+/// The pictures, bitmap fonts and particle files that a tree built from it shows, at once or as it plays. Frames of
+/// sheets belong to sheets that are loaded with the machine.
 void collect(const NodeData& node, std::vector<std::string>& files) {
     const auto add = [&files](const std::string& file) {
         if (!file.empty() && file.front() != '#') files.push_back(file);
@@ -27,6 +29,7 @@ void collect(const NodeData& node, std::vector<std::string>& files) {
         add(*file);
     for (const auto& key : node.tracks.image.keys) add(key.value);
     if (node.text.font.ends_with(".fnt")) add(node.text.font);
+    if (node.type == NodeType::particles) add(node.file);
     for (const NodeData& child : node.children) collect(child, files);
 }
 
@@ -46,11 +49,11 @@ void LayoutWarmUp::ctor() {
 
 LayoutWarmUp::~LayoutWarmUp() = default;
 
-void LayoutWarmUp::prepare(const std::vector<std::string>& layouts) {
+void LayoutWarmUp::prepare(const std::vector<std::string>& names) {
     std::vector<Prepared> kept;
     Files& files = director().files();
     const auto nameOf = [](const Prepared& each) -> const std::string& { return each.source.name; };
-    for (const std::string& name : layouts) {
+    for (const std::string& name : names) {
         if (std::ranges::find(kept, name, nameOf) != kept.end()) continue;
         const auto same = std::ranges::find(prepared_, name, nameOf);
         if (same != prepared_.end()) {
@@ -59,6 +62,10 @@ void LayoutWarmUp::prepare(const std::vector<std::string>& layouts) {
         }
         auto source = files.source(name);
         if (!source) continue;
+        if (!name.ends_with(".csb")) {
+            kept.push_back({.source = std::move(*source), .files = {name}, .isPicture = true});
+            continue;
+        }
         auto parse = std::make_shared<Parse>();
         parser_.post([parse, source = *source] {
             try {
@@ -85,16 +92,21 @@ bool LayoutWarmUp::isReady() const {
 
 void LayoutWarmUp::update() {
     std::erase_if(prepared_, [this](Prepared& each) {
-        if (!each.data && !finishParse(each)) return !each.parse;
-        return each.data.use_count() > kUnbuiltHolders;
+        if (!each.isPicture && !each.data && !finishParse(each)) return !each.parse;
+        return isShown(each);
     });
     TextureCache& textures = director().textures();
     int share = kLookUpsPerFrame;
     for (Prepared& each : prepared_) {
-        if (!each.data || each.isResident) continue;
+        if ((!each.data && !each.isPicture) || each.isResident) continue;
         lookUp(each, share);
         each.isResident = textures.makeResident(each.textures) && each.files.empty();
     }
+}
+
+bool LayoutWarmUp::isShown(const Prepared& each) {
+    if (!each.isPicture) return each.data.use_count() > kUnbuiltHolders;
+    return !each.textures.empty() && each.textures.front().use_count() > kUnbuiltHolders;
 }
 
 bool LayoutWarmUp::finishParse(Prepared& layout) {
@@ -123,6 +135,10 @@ void LayoutWarmUp::lookUp(Prepared& layout, int& share) {
             if (auto font = Font::named(name)) {
                 found = font->pages();
                 layout.fonts.push_back(std::move(font));
+            }
+        } else if (name.ends_with(".plist")) {
+            if (const auto recipe = files.load<ParticleRecipe>(name); recipe && recipe->picture.texture) {
+                found.push_back(recipe->picture.texture);
             }
         } else if (auto texture = director().textures().picture(name).texture) {
             found.push_back(std::move(texture));

@@ -16,19 +16,21 @@ struct LayoutData;
 struct NodeData;
 
 /// Readies layouts that are about to show, so that the frame which first builds and draws one costs no more than the
-/// next: each is parsed on another thread, and its pictures and font pages are decoded in the background and handed to
-/// the renderer a frame's share at a time. What is readied is held until a tree is built from its layout, so that a
-/// release of unused pictures in between leaves it, and from then on goes as any picture of that tree.
+/// next: each is parsed on another thread, and its pictures, font pages and particles' pictures are decoded in the
+/// background and handed to the renderer a frame's share at a time. What is readied is held until a tree is built from
+/// its layout, so that a release of unused pictures in between leaves it, and from then on goes as any picture of that
+/// tree. A picture that code shows by name is readied in the same way, and held until something draws it.
 class LayoutWarmUp final : public Node {
 public:
     void ctor();
     ~LayoutWarmUp() override;
 
-    /// In place of what was asked before. Layouts that are missing or corrupt are left to their show to report.
-    void prepare(const std::vector<std::string>& layouts);
-    /// The layouts asked for that are still held, unbuilt: parsed or being parsed.
+    /// Layouts and pictures, in place of what was asked before. Files that are missing or corrupt are left to their
+    /// show to report.
+    void prepare(const std::vector<std::string>& files);
+    /// The files asked for that are still held, unshown: layouts parsed or being parsed, and pictures.
     std::vector<std::string> held() const;
-    /// Whether each of those is parsed and its pictures are with the renderer.
+    /// Whether each of those is with the renderer: a layout parsed, and all its pictures.
     bool isReady() const;
 
 private:
@@ -42,9 +44,13 @@ private:
         std::vector<std::shared_ptr<Texture>> textures;
         std::vector<std::shared_ptr<Font>> fonts;
         bool isResident = false;
+        /// A picture of its own, which is its only file, rather than a layout.
+        bool isPicture = false;
     };
 
     void update();
+    /// Whether it is built or drawn, and so is held elsewhere.
+    static bool isShown(const Prepared& each);
     /// Gives whether it is still of use.
     bool finishParse(Prepared& layout);
     /// Looks up no more than a frame's share of the files that are still to look up.

@@ -153,14 +153,18 @@ Vec2 Theme::getCellPos(int cellRow, int cellCol) const {
 }
 
 Handle<Sprite> Theme::colBackgroundSprite(int reel, bool free) const {
-    auto floor = create<Sprite>(getPic(free ? "floor2.png" : "floor1.png"));
+    auto floor = create<Sprite>(floorPicture(free));
     floor->setAnchor(anchor::bottomLeft);
     floor->setPosition({cellw * (reel - 1.0), kFloorBottom});
     return floor;
 }
 
 void Theme::updateReelFreeBack(Sprite& floor, bool on, int) {
-    floor.setPicture(getPic(on ? "floor2.png" : "floor1.png"));
+    floor.setPicture(floorPicture(on));
+}
+
+std::string Theme::floorPicture(bool free) const {
+    return getPic(free ? "floor2.png" : "floor1.png");
 }
 
 Handle<Sprite> Theme::sepSprite(int reel) {

@@ -105,6 +105,8 @@ public:
     virtual void initPics();
     Handle<Sprite> colBackgroundSprite(int reel, bool free = false) const;
     virtual void updateReelFreeBack(Sprite& floor, bool on, int reel);
+    /// Behind each reel, in free spins or not.
+    std::string floorPicture(bool free) const;
     /// The separator left of a reel; may be empty.
     virtual Handle<Sprite> sepSprite(int reel);
 
@@ -159,6 +161,8 @@ public:
     std::vector<int> reelStopOrder() const;
     /// The reel that stops after this one, if any.
     std::optional<int> getNextCol(int reel) const;
+    /// Behind a reel that anticipates.
+    static constexpr std::string_view kFastSpeedLayout = "fastBack/fastBack.csb";
     Handle<Layout> getFastSpeedBack() const;
     virtual void showFastSpeed(int reel);
 

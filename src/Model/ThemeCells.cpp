@@ -143,7 +143,7 @@ std::optional<int> Theme::getNextCol(int reel) const {
 }
 
 Handle<Layout> Theme::getFastSpeedBack() const {
-    auto back = create<Layout>("fastBack/fastBack.csb");
+    auto back = create<Layout>(kFastSpeedLayout);
     back->play({0, 92});
     return back;
 }

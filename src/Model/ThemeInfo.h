@@ -20,12 +20,21 @@ struct FrameSet {
     std::vector<std::string> names() const;
 };
 
+/// The layouts of a machine's pick game, in its "bonusgame/" folder. An empty name leaves that part without one.
+struct BonusLayouts {
+    std::string_view dialog = "dialog.csb";
+    std::string_view scene = "bonusScene.csb";
+    /// Of a pick's reveal, where the machine has one.
+    std::string_view reveal = "itemAnimate.csb";
+};
+
 /// The three classes that draw a machine's pick game (see `bonusTrio`).
 struct BonusUI {
     Handle<BonusBaseDialog> (*dialog)(BonusBaseControl&) = nullptr;
     Handle<BonusScene> (*scene)(BonusBaseControl&) = nullptr;
     /// Absent when the pick screen reveals its items by itself.
     Handle<BonusAnimation> (*animation)(BonusScene&) = nullptr;
+    BonusLayouts layouts;
 };
 
 /// What sets a machine apart in numbers alone. File names are relative to the machine's folder.

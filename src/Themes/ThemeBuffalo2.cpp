@@ -15,6 +15,10 @@ namespace {
 /// The first counts only together with the last.
 constexpr ResultKey<Board> kFirstRespin{"theme_buffalo_item_list_1"};
 constexpr ResultKey<Board> kLastRespin{"theme_buffalo_item_list_2"};
+/// The frame and the tip of the respins, and the light on a respinning reel.
+constexpr std::string_view kRespinFrame = "respin_outer/respin.csb";
+constexpr std::string_view kRespinTip = "respinTip/respinTip.csb";
+constexpr std::string_view kReelLight = "respin_inner/respin.csb";
 
 const SymbolSet kHeldKeys{0, kWild};
 constexpr Seconds kTipTime = 1.5s;
@@ -80,14 +84,23 @@ public:
         return time;
     }
 
+    std::vector<std::string> layoutsShownBy(const SpinResult& result) const override {
+        std::vector<std::string> layouts = KitTheme::layoutsShownBy(result);
+        if (result.has(kLastRespin.name)) {
+            for (const std::string_view layout : {kRespinFrame, kRespinTip, kReelLight})
+                layouts.push_back(getPic(layout));
+        }
+        return layouts;
+    }
+
 private:
     void handleThemeBuffaloRespin(SpinResult& spin) {
         if (!spin.find(kLastRespin)) return endRespins();
         if (!upperLayer_) {
             upperLayer_ = add(create<Node>(), 11);
-            upperLayer_->add(create<Layout>(getPic("respin_outer/respin.csb")))->setName("respinFrame");
+            upperLayer_->add(create<Layout>(getPic(kRespinFrame)))->setName("respinFrame");
         }
-        const auto tip = upperLayer_->add(playLayout(getPic("respinTip/respinTip.csb"), kDesignCenter, {0, 80}));
+        const auto tip = upperLayer_->add(playLayout(getPic(kRespinTip), kDesignCenter, {0, 80}));
         tip->setName("respinTip");
         playMusic("h1");
         after(kTipTime, [this, tip] {
@@ -123,7 +136,7 @@ private:
     }
 
     void markReel(int reel) {
-        if (!reelEffect_) reelEffect_ = upperLayer_->add(create<Layout>(getPic("respin_inner/respin.csb")));
+        if (!reelEffect_) reelEffect_ = upperLayer_->add(create<Layout>(getPic(kReelLight)));
         reelEffect_->setPosition(spinLayer->position() + Vec2{getCellPos(1, reel).x, getHeight() / 2});
     }
 

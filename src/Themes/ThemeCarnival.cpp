@@ -13,6 +13,7 @@ namespace {
 
 /// Set by the machine itself on a result that wins free spins.
 constexpr ResultKey<Mark> kFreeSpinGame{"theme_carnival_free_spin_game"};
+constexpr StartGameShow kStartGame{kFreeSpinGame.name, "scattergame/MainScene.csb"};
 constexpr int kBars = 3;
 constexpr int kMiddlePiece = 2;
 constexpr Seconds kShowPause = 2.9s;
@@ -57,7 +58,7 @@ class CarnivalFreeGame : public StartGame {
 public:
     void ctor(Theme& machine, std::function<void(int bar)> onChoice, Callback done) {
         onChoice_ = std::move(onChoice);
-        StartGame::ctor(machine, "scattergame/MainScene.csb", {.entry = {0, 90}, .exit = {100, 110}, .hold = 3s},
+        StartGame::ctor(machine, kStartGame.layout, {.entry = {0, 90}, .exit = {100, 110}, .hold = 3s},
                         std::move(done));
     }
 
@@ -137,6 +138,7 @@ class ThemeCarnival : public StartGameTheme<ShapedTheme> {
 public:
     void ctor() {
         ShapedTheme::ctor(kInfo, kRules, kShape);
+        setStartGame(kStartGame);
         handleKey(kFreeSpinGame, Stage::beforeFreeSpins, [this](SpinResult& spin) {
             spin.take(kFreeSpinGame);
             afterScatterWin([this] { showPick([this] { ctl->handleResult(); }); });

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/effects/ParticleSystem.h"
+#include "src/Model/SpinResult.h"
 #include "src/Themes/kit/CollectMeter.h"
 #include "src/Themes/kit/PickBonus.h"
 #include "src/Themes/kit/TallWild.h"
@@ -14,11 +15,9 @@ namespace {
 class BonusDialogDragon : public BonusBaseDialog {
 public:
     void ctor(BonusBaseControl& control) {
-        BonusBaseDialog::ctor(control, {.layout = "bonus.csb",
-                                        .root = "",
-                                        .startFrames = {0, 100},
-                                        .resultFrames = {0, 154},
-                                        .exitFrames = FrameRange{200, 210}});
+        BonusBaseDialog::ctor(
+            control,
+            {.root = "", .startFrames = {0, 100}, .resultFrames = {0, 154}, .exitFrames = FrameRange{200, 210}});
     }
 
 protected:
@@ -38,7 +37,7 @@ constexpr int kWildFrames = 48;
 const ThemeInfo kInfo{
     .id = 0,
     .sideOffset = {50, 42},
-    .bonusUI = bonusTrio<BonusDialogDragon, BonusSceneDragon>(),
+    .bonusUI = bonusTrio<BonusDialogDragon, BonusSceneDragon>({.dialog = "bonus.csb", .scene = ""}),
     .frameAnimate = {{"wild/{}.png", kWildFrames}},
 };
 
@@ -101,10 +100,22 @@ public:
         ReelCell& cell = cellAt(reel, cellRow);
         if (!trigger) return pulseCaption(cell);
         if (kind != kScatter && kind != kBonus) return 0s;
-        return playInCell(cell, kind == kBonus ? "longdan/bonusAnimate.csb" : getPic("scatter/scatterAnimate.csb"));
+        return playInCell(cell, triggerLayout(kind));
+    }
+
+    /// Those of the scatters and bonus symbols that win their feature.
+    std::vector<std::string> layoutsShownBy(const SpinResult& result) const override {
+        std::vector<std::string> layouts = Metered::layoutsShownBy(result);
+        if (result.free_spins) layouts.push_back(triggerLayout(kScatter));
+        if (result.bonus_game) layouts.push_back(triggerLayout(kBonus));
+        return layouts;
     }
 
 private:
+    std::string triggerLayout(Symbol kind) const {
+        return kind == kBonus ? "longdan/bonusAnimate.csb" : getPic("scatter/scatterAnimate.csb");
+    }
+
     void breatheFire(int reel, Sprite& dragon) {
         playMusic("w1", Play::once);
         collectJackpotItem(reel);

@@ -109,6 +109,7 @@ protected:
     }
 
     void hideFreeBack() override { switchScene(false); }
+    std::vector<std::string> freeBackPictures() const override { return sidePictures(*this, true); }
 
 private:
     void switchScene(bool free) {

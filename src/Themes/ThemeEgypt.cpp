@@ -35,6 +35,7 @@ void read(const Field& field, Numbered<T>& entries) {
 }
 
 constexpr ResultKey<Numbered<Column>> kRespin{"theme_egypt_respin"};
+constexpr std::string_view kRespinTip = "respinTip.csb";
 constexpr ResultKey<Numbered<int>> kWildMultiple{"theme_egypt_wild_multiple"};
 
 /// Keeps the entries numbered 1 to `last` whose values are sound.
@@ -119,6 +120,12 @@ public:
         if (multiplies) badge->setPicture(getPic(fmt::format("wild/01x{}.png", multiple_.at(cellRow))));
     }
 
+    std::vector<std::string> layoutsShownBy(const SpinResult& result) const override {
+        std::vector<std::string> layouts = KitTheme::layoutsShownBy(result);
+        if (result.has(kRespin.name)) layouts.push_back(getPic(kRespinTip));
+        return layouts;
+    }
+
     std::optional<Seconds> animateItem(Symbol kind, int reel, int cellRow, bool trigger) override {
         if (!trigger) return showLandingNotice(reel, cellRow);
         return KitTheme::animateItem(kind, reel, cellRow, trigger).value_or(0s);
@@ -139,7 +146,7 @@ private:
     void theme_egypt_respin(SpinResult& spin) {
         auto respins = spin.take(kRespin);
         if (!respins) return ctl->handleResult();
-        addNimboAnimation(animateNode(), "respinTip.csb", {getWidth() / 2, getHeight() / 2}, 70, {.keep = true});
+        addNimboAnimation(animateNode(), kRespinTip, {getWidth() / 2, getHeight() / 2}, 70, {.keep = true});
         after(kTipTime, [this, columns = std::move(*respins)] {
             for (const auto& [number, column] : columns) respinReel(number, column);
         });

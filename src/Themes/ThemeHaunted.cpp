@@ -10,13 +10,13 @@ namespace valtoria {
 namespace {
 
 constexpr ResultKey<StartGameValue> kFreeSpinGame{"theme_haunted_night_free_spin_game"};
+constexpr StartGameShow kStartGame{kFreeSpinGame.name, "scattergame/gameScene.csb"};
 
 class HauntedFreeGame : public StartGame {
 public:
     void ctor(Theme& machine, int freeNum, Callback done) {
         freeNum_ = freeNum;
-        StartGame::ctor(machine, "scattergame/gameScene.csb", {.entry = {0, 25}, .exit = {30, 40}, .hold = 2s},
-                        std::move(done));
+        StartGame::ctor(machine, kStartGame.layout, {.entry = {0, 25}, .exit = {30, 40}, .hold = 2s}, std::move(done));
     }
 
     void show() override {
@@ -89,7 +89,8 @@ class ThemeHaunted : public StartGameTheme<> {
 public:
     void ctor() {
         KitTheme::ctor(kInfo, kRules);
-        warmUp({"scattergame/gameScene.csb"});
+        setStartGame(kStartGame);
+        warmUp({kStartGame.layout});
         handleKey(kFreeSpinGame, Stage::beforeFreeSpins, &ThemeHaunted::handleFreeSpinGame);
     }
 

@@ -96,6 +96,7 @@ protected:
         fillers(reel).push_front(director().random().between(1, kScatterAboveOneIn) == 1 ? kScatter : getNormalKey());
     }
 
+    std::vector<std::string> freeBackPictures() const override { return sidePictures(*this, true); }
     void showFreeBack() override { dressSides(*this, true); }
 
     void hideFreeBack() override {

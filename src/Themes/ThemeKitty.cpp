@@ -158,6 +158,13 @@ public:
 
     Handle<Sprite> sepSprite(int) override { return nullptr; }
 
+    /// The pick game that opens the free spins.
+    std::vector<std::string> layoutsShownBy(const SpinResult& result) const override {
+        std::vector<std::string> layouts = Metered::layoutsShownBy(result);
+        if (result.has(kGemGame.name)) std::ranges::move(pickGameFiles(*this), std::back_inserter(layouts));
+        return layouts;
+    }
+
 protected:
     Symbol firstBoardKey(Symbol key, int cellRow, int reel) override {
         return Metered::firstBoardKey(sometimesBow(key), cellRow, reel);

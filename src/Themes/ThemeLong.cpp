@@ -52,9 +52,7 @@ protected:
 
 class BonusAnimationLong : public BonusAnimation {
 public:
-    void ctor(BonusScene& screen) {
-        BonusAnimation::ctor(screen, {.layout = "bonusAnimate.csb", .frames = {0, 45}, .offset = {-100, -90}, .z = 3});
-    }
+    void ctor(BonusScene& screen) { BonusAnimation::ctor(screen, {.frames = {0, 45}, .offset = {-100, -90}, .z = 3}); }
 };
 
 const ThemeInfo kInfo{
@@ -64,7 +62,7 @@ const ThemeInfo kInfo{
     .sideOffset = {53, 36},
     .big_pic = {kScatter},
     .anticipation = Anticipate::reel(3).after(1, 2),
-    .bonusUI = bonusTrio<BonusDialogLong, BonusSceneLong, BonusAnimationLong>(),
+    .bonusUI = bonusTrio<BonusDialogLong, BonusSceneLong, BonusAnimationLong>({.reveal = "bonusAnimate.csb"}),
 };
 
 constexpr Vec2 kCellCorner{-57, -42};

@@ -51,6 +51,8 @@ public:
     void runWildAction(Node&, int reel, int cellRow) override { animateItem(kWild, reel, cellRow, true); }
 
 protected:
+    std::vector<std::string> freeBackPictures() const override { return sidePictures(*this, true); }
+
     void showFreeBack() override {
         dressSides(*this, true);
         shine(*left, kSunFrames, left->size().width - 15, anchor::right);

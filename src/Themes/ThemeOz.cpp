@@ -66,8 +66,7 @@ private:
 class BonusAnimationOz : public BonusAnimation {
 public:
     void ctor(BonusScene& screen) {
-        BonusAnimation::ctor(screen,
-                             {.layout = "", .frames = {0, 60}, .offset = {-79, -49}, .z = 3, .wordScale = 0.6f});
+        BonusAnimation::ctor(screen, {.frames = {0, 60}, .offset = {-79, -49}, .z = 3, .wordScale = 0.6f});
     }
 
     void show(Node& item, const BonusValue& value) override {
@@ -85,7 +84,7 @@ const ThemeInfo kInfo{
     .orbitSet = {1, 2},
     .anticipation = [twoOfAKind = Anticipate::afterTwoOfAKind()](
                         int reel, const Specials& specials) { return reel < kReels && twoOfAKind(reel, specials); },
-    .bonusUI = bonusTrio<BonusDialogOz, BonusSceneOz, BonusAnimationOz>(),
+    .bonusUI = bonusTrio<BonusDialogOz, BonusSceneOz, BonusAnimationOz>({.reveal = ""}),
 };
 
 constexpr Seconds kLongPause = 3s;

@@ -12,6 +12,7 @@ namespace valtoria {
 namespace {
 
 constexpr ResultKey<StartGameValue> kFreeSpinGame{"theme_panda_free_spin_game"};
+constexpr StartGameShow kStartGame{kFreeSpinGame.name, "scattergame/MainScene.csb"};
 constexpr std::array kWheelValues{25, 7, 3, 15, 10, 5};
 constexpr int kPositions = kWheelValues.size();
 
@@ -20,7 +21,7 @@ public:
     /// The wheel stops on `target`, from 1.
     void ctor(Theme& machine, int target, Callback done) {
         target_ = target;
-        StartGame::ctor(machine, "scattergame/MainScene.csb", {.entry = {0, 115}, .exit = {115, 130}, .hold = 1.3s},
+        StartGame::ctor(machine, kStartGame.layout, {.entry = {0, 115}, .exit = {115, 130}, .hold = 1.3s},
                         std::move(done));
     }
 
@@ -98,6 +99,7 @@ class ThemePanda : public StartGameTheme<ShapedTheme> {
 public:
     void ctor() {
         ShapedTheme::ctor(kInfo, kRules, kShape);
+        setStartGame(kStartGame);
         specialPics[kWildBar] = getPic("i_w_b.png");
         handleKey(kFreeSpinGame, Stage::beforeFreeSpins, &ThemePanda::handleFreeSpinGame);
     }

@@ -40,6 +40,8 @@ public:
     void ctor() { ShapedTheme::ctor(kInfo, kRules, kShape); }
 
 protected:
+    std::vector<std::string> freeBackPictures() const override { return sidePictures(*this, true); }
+
     void showFreeBack() override {
         dressSeparators(*this, true);
         dressSides(*this, true);

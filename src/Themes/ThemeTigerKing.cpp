@@ -83,6 +83,7 @@ void read(const Field& field, RespinBoard& board) {
 /// A board for each respin, and the cells to hold before it.
 constexpr ResultKey<std::vector<RespinBoard>> kBoards{"theme_tiger_king_extra_item_list"};
 constexpr ResultKey<std::vector<Holds>> kHolds{"theme_tiger_king_win_items"};
+constexpr std::string_view kRespinFrame = "respin/respin.csb";
 
 constexpr Seconds kSlideTime = 0.5s;
 constexpr Vec2 kShadowSlide{15, -15};
@@ -173,6 +174,12 @@ private:
         return isOwnKey && reel >= 1 && reel <= col && cellRow >= 1 && cellRow <= row;
     }
 
+    std::vector<std::string> layoutsShownBy(const SpinResult& result) const override {
+        std::vector<std::string> layouts = KitTheme::layoutsShownBy(result);
+        if (result.has(kBoards.name)) layouts.push_back(getPic(kRespinFrame));
+        return layouts;
+    }
+
     void handleThemeTigerKingRespin(SpinResult& spin) {
         auto& boards = *spin.find(kBoards);
         if (boards.empty()) return endRespins(spin);
@@ -187,7 +194,7 @@ private:
     void checkUpperLayer() {
         if (upperLayer_) return;
         upperLayer_ = shakyNode->add(create<Node>(), 2);
-        upperLayer_->add(create<Layout>(getPic("respin/respin.csb")))->setName("respinFrame");
+        upperLayer_->add(create<Layout>(getPic(kRespinFrame)))->setName("respinFrame");
         topLayer_ = upperLayer_->add(create<Node>(), 100);
     }
 

@@ -1,9 +1,12 @@
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "engine/layout/LayoutData.h"
 #include "engine/layout/LayoutWarmUp.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "src/UI/bonus/BonusBaseDialog.h"
 #include "src/UI/play/FreeSpinDialog.h"
 #include "src/UI/play/SuperBigwinDialog.h"
 #include "tests/support/Preloading.h"
@@ -12,8 +15,11 @@
 namespace valtoria {
 namespace {
 
+using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 const LayoutWarmUp& warmUpOf(const Table& game) {
@@ -27,6 +33,15 @@ const LayoutWarmUp& warmUpOf(const Table& game) {
 void awaitReply(Table& game) {
     game.spin();
     game.until([&] { return game.ctl().rets != nullptr; });
+}
+
+/// Steps until what the warm-up holds is ready. The parser and the decoders run on the real clock; the game's seconds
+/// pass in fewer frames than these.
+void awaitReady(Table& game, const LayoutWarmUp& warmUp) {
+    for (int frame = 0; frame < 100 && !warmUp.isReady(); ++frame) {
+        std::this_thread::sleep_for(20ms);
+        game.frame();
+    }
 }
 
 TEST(WarmUp, AResultReadiesTheLayoutsOfTheShowsItBrings) {
@@ -59,12 +74,149 @@ TEST(WarmUp, AMachineAddsTheShowsOfTheSymbolsThatBringTheFeature) {
     const Theme& theme = game.theme();
     EXPECT_THAT(warmUpOf(game).held(),
                 UnorderedElementsAre(theme.getPic("scatter_notify/scatterAnimate.csb"),
-                                     theme.getPic("scatter/scatterAnimate.csb"), "longfreespin/freespin.csb"));
+                                     theme.getPic("scatter/scatterAnimate.csb"), "longfreespin/freespin.csb",
+                                     theme.floorPicture(true), Theme::kFastSpeedLayout));
     game.playToRest();
 
     game.queue(game.blankWith({{{2, 2}, kWild}}), {{"total_win", 100}, {"win_lines", Json::array()}});
     awaitReply(game);
     EXPECT_THAT(warmUpOf(game).held(), UnorderedElementsAre(theme.getPic("wild/wildAnimate.csb")));
+    game.robot.playToRest();
+}
+
+TEST(WarmUp, ReelsThatAnticipateReadyTheirBackground) {
+    Table game{themeId::Long};
+    game.queue(game.blankWith({{{1, 1}, kScatter}, {{2, 2}, kScatter}}));
+    awaitReply(game);
+    EXPECT_THAT(warmUpOf(game).held(), Contains(Theme::kFastSpeedLayout));
+    game.robot.playToRest();
+}
+
+TEST(WarmUp, TheDragonReadiesTheShowsOfTheSymbolsThatWinItsFeatures) {
+    struct Case {
+        Symbol symbol;
+        Json keys;
+        std::string layout;
+    };
+    Table game{themeId::Dragon};
+    for (const auto& [symbol, keys, layout] : std::vector<Case>{
+             {kScatter, {{"free_spins", 5}}, game.theme().getPic("scatter/scatterAnimate.csb")},
+             {kBonus, {{"bonus_game", {{"count", 1}, {"items", {100}}}}}, "longdan/bonusAnimate.csb"},
+         }) {
+        game.queue(game.blankWith({{{2, 2}, symbol}, {{3, 2}, symbol}, {{4, 2}, symbol}}), keys);
+        awaitReply(game);
+        EXPECT_THAT(warmUpOf(game).held(), Contains(layout));
+        game.robot.playToRest();
+    }
+}
+
+TEST(WarmUp, APickGameReadiesTheLayoutsOfTheMachinesPickGameAndItsDialogIsBuiltFromThem) {
+    struct Case {
+        int theme;
+        std::vector<std::string_view> layouts;
+    };
+    for (const auto& [theme, layouts] : std::vector<Case>{
+             {themeId::Dragon, {"bonus.csb", "itemAnimate.csb"}},
+             {themeId::Long, {"dialog.csb", "bonusScene.csb", "bonusAnimate.csb"}},
+             {themeId::Oz, {"dialog.csb", "bonusScene.csb"}},
+         }) {
+        Table game{theme};
+        game.queue(game.blankWith({{{2, 2}, kBonus}, {{3, 2}, kBonus}, {{4, 2}, kBonus}}),
+                   {{"bonus_game", {{"count", 1}, {"items", {100}}}}});
+        awaitReply(game);
+        std::vector<std::string> files;
+        for (const std::string_view layout : layouts)
+            files.push_back(game.theme().getPic(fmt::format("bonusgame/{}", layout)));
+        EXPECT_THAT(warmUpOf(game).held(), IsSupersetOf(files)) << theme;
+        awaitReady(game, warmUpOf(game));
+        game.await<BonusBaseDialog>();
+        game.frame();
+        EXPECT_THAT(warmUpOf(game).held(), Not(Contains(files.front()))) << theme << ": its dialog is built from it";
+        game.robot.playToRest();
+    }
+}
+
+TEST(WarmUp, ARespinReadiesTheLayoutsOfTheMachinesRespins) {
+    struct Case {
+        int theme;
+        Json (*keys)(const Board& landed);
+        std::vector<std::string_view> layouts;
+    };
+    for (const auto& [theme, keys, layouts] : std::vector<Case>{
+             {themeId::TigerKing,
+              [](const Board& landed) -> Json {
+                  return {{"theme_tiger_king_extra_item_list", {toJson(landed)}},
+                          {"theme_tiger_king_win_items", Json::parse("[[[2, 2, 3]]]")}};
+              },
+              {"respin/respin.csb"}},
+             {themeId::Buffalo2,
+              [](const Board& landed) -> Json {
+                  return {{"theme_buffalo_item_list_2", toJson(landed)}};
+              },
+              {"respin_outer/respin.csb", "respinTip/respinTip.csb", "respin_inner/respin.csb"}},
+             {themeId::Egypt,
+              [](const Board&) -> Json {
+                  return {{"theme_egypt_respin", Json::parse(R"({"3": [1, 1, 2, 3]})")}};
+              },
+              {"respinTip.csb"}},
+         }) {
+        Table game{theme};
+        const Board landed = game.blankWith({{{2, 2}, 3}});
+        game.queue(landed, keys(landed));
+        awaitReply(game);
+        std::vector<std::string> files;
+        for (const std::string_view layout : layouts) files.push_back(game.theme().getPic(layout));
+        EXPECT_THAT(warmUpOf(game).held(), IsSupersetOf(files)) << theme;
+        game.robot.playToRest();
+    }
+}
+
+TEST(WarmUp, FreeSpinsThatAStartGameOpensReadyTheGame) {
+    struct Case {
+        int theme;
+        Json keys;
+        std::string_view layout;
+    };
+    for (const auto& [theme, keys, layout] : std::vector<Case>{
+             {themeId::Haunted,
+              {{"free_spins", 8}, {"theme_haunted_night_free_spin_game", {{"items", {8}}}}},
+              "scattergame/gameScene.csb"},
+             {themeId::Panda,
+              {{"free_spins", 3}, {"theme_panda_free_spin_game", {{"items", {3}}}}},
+              "scattergame/MainScene.csb"},
+             {themeId::Carnival, {{"free_spins", 5}}, "scattergame/MainScene.csb"},
+             {themeId::Kitty,
+              {{"free_spins", 5}, {"theme_kitty_free_spin_game", {{"items", {1, 1, 1}}}}},
+              "bonusgame/dialog.csb"},
+         }) {
+        Table game{theme};
+        game.queue(game.blankWith({{{1, 1}, kScatter}, {{3, 2}, kScatter}, {{5, 3}, kScatter}}), keys);
+        awaitReply(game);
+        EXPECT_THAT(warmUpOf(game).held(), Contains(game.theme().getPic(layout))) << theme;
+        game.robot.playToRest();
+    }
+}
+
+TEST(WarmUp, TheAwardOfARunReadiesTheSidesThatItsMachineDresses) {
+    for (const int theme : {themeId::Pirates, themeId::Hawaii, themeId::Moon, themeId::Dreams}) {
+        Table game{theme};
+        game.queue(game.blankWith({{{1, 1}, kScatter}, {{3, 2}, kScatter}, {{5, 3}, kScatter}}), {{"free_spins", 5}});
+        awaitReply(game);
+        EXPECT_THAT(warmUpOf(game).held(),
+                    IsSupersetOf({game.theme().getPic("back_left_f.png"), game.theme().getPic("back_right_f.png")}))
+            << theme;
+        game.robot.playToRest();
+    }
+}
+
+TEST(WarmUp, TheLastSpinOfARunReadiesItsSummary) {
+    Table game{themeId::Greece};
+    game.queue(game.blank(), {{"free_spins", 1}});
+    game.queue(game.blank());
+    game.spin();
+    const ThemeControl& control = game.ctl();
+    game.until([&] { return control.freewin && control.freespin == 0 && control.rets; }, 20s);
+    EXPECT_THAT(warmUpOf(game).held(), ElementsAre(FreeSpinDialog::kLayout));
     game.robot.playToRest();
 }
 
@@ -76,11 +228,7 @@ TEST(WarmUp, TheFreeSpinDialogIsReadyBeforeTheReelsStopAndGoesLikeAnyPictureOnce
     game.queue(game.blankWith({{{1, 1}, kScatter}, {{2, 2}, kScatter}, {{3, 3}, kScatter}}), {{"free_spins", 1}});
     awaitReply(game);
     const LayoutWarmUp& warmUp = warmUpOf(game);
-    // The decoders run on the real clock; the game's seconds pass in fewer frames than these.
-    for (int frame = 0; frame < 100 && !warmUp.isReady(); ++frame) {
-        std::this_thread::sleep_for(20ms);
-        game.frame();
-    }
+    awaitReady(game, warmUp);
     ASSERT_TRUE(warmUp.isReady());
     EXPECT_FALSE(game.shows<FreeSpinDialog>() || game.ctl().hasLanded());
     const std::weak_ptr<const LayoutData> layout = director().files().load<LayoutData>(FreeSpinDialog::kLayout);
@@ -93,9 +241,10 @@ TEST(WarmUp, TheFreeSpinDialogIsReadyBeforeTheReelsStopAndGoesLikeAnyPictureOnce
 
     game.await<FreeSpinDialog>();
     game.frame();
-    EXPECT_THAT(warmUp.held(), IsEmpty());
+    EXPECT_THAT(warmUp.held(), ElementsAre(game.theme().floorPicture(true))) << "the reels' floor changes after it";
     game.until([&] { return !game.shows<FreeSpinDialog>(); }, 10s);
     game.frame();
+    EXPECT_THAT(warmUp.held(), IsEmpty());
     director().textures().releaseUnused();
     game.frame();
     EXPECT_TRUE(layout.expired() && page.expired() && panel.expired());

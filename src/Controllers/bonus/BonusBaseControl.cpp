@@ -22,6 +22,20 @@ constexpr Seconds kSpinWaits = 2s;
 
 }  // namespace
 
+std::string pickGameFile(const Theme& theme, std::string_view layout) {
+    return layout.empty() ? "" : theme.getPic(fmt::format("bonusgame/{}", layout));
+}
+
+std::vector<std::string> pickGameFiles(const Theme& theme) {
+    const auto& trio = theme.info().bonusUI;
+    if (!trio) return {};
+    std::vector<std::string> files;
+    for (const std::string_view layout : {trio->layouts.dialog, trio->layouts.scene, trio->layouts.reveal}) {
+        if (!layout.empty()) files.push_back(pickGameFile(theme, layout));
+    }
+    return files;
+}
+
 void BonusBaseControl::ctor(ThemeControl& control, BonusGameRecord record, std::function<void(Coins)> callback) {
     themeCtl = &control;
     data = std::move(record);

@@ -146,7 +146,7 @@ protected:
     /// Ends a spin that gets no result: the reels land at once on symbols that mean nothing.
     void stopOnFillers();
     virtual void genSpecials();
-    /// The layouts of the shows that a result brings.
+    /// The layouts of the shows that a result brings, its anticipation among them once its stops are scheduled.
     std::vector<std::string> layoutsShownBy(const SpinResult& result) const;
     void warmUp(const SpinResult& result);
 

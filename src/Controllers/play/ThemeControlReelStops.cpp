@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Director.h"
+#include "src/Controllers/bonus/BonusBaseControl.h"
 #include "src/Controllers/play/ThemeControl.h"
 #include "src/Controllers/play/WinEffect.h"
 #include "src/Model/Theme.h"
@@ -38,16 +39,24 @@ bool ThemeControl::stop(SpinResult result) {
     rets = std::make_shared<SpinResult>(std::move(result));
     rets->setWinCoins = true;
     theme->onSpinStop(*rets);
-    warmUp(*rets);
     genSpecials();
     scheduleStops();
+    warmUp(*rets);
     return true;
 }
 
 std::vector<std::string> ThemeControl::layoutsShownBy(const SpinResult& result) const {
     std::vector<std::string> layouts = theme->layoutsShownBy(result);
     const auto add = [&layouts](std::string_view layout) { layouts.emplace_back(layout); };
-    if (result.free_spins) add(freewin ? FreeSpinDialog::kLayout : theme->freeSpinStartLayout());
+    if (speedup_) add(Theme::kFastSpeedLayout);
+    if (result.free_spins && freewin) add(FreeSpinDialog::kLayout);
+    if (result.free_spins && !freewin) {
+        add(theme->freeSpinStartLayout());
+        add(theme->floorPicture(true));
+    }
+    // The run's summary follows its last spin.
+    if (freewin && freespin == 0 && !result.free_spins) add(FreeSpinDialog::kLayout);
+    if (result.bonus_game) std::ranges::move(pickGameFiles(*theme), std::back_inserter(layouts));
     // A machine's meter pays through the jackpot's dialog.
     if (result.jackpot_win || result.theme_jackpot_coins.value_or(0) > 0) {
         add(SuperBigwinDialog::layoutOf(WinType::jackpot));

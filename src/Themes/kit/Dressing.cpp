@@ -6,8 +6,14 @@
 namespace valtoria {
 
 void dressSides(Theme& theme, bool free) {
-    theme.left->setPicture(theme.getPic(free ? "back_left_f.png" : "back_left.png"));
-    theme.right->setPicture(theme.getPic(free ? "back_right_f.png" : "back_right.png"));
+    const auto pictures = sidePictures(theme, free);
+    theme.left->setPicture(pictures.front());
+    theme.right->setPicture(pictures.back());
+}
+
+std::vector<std::string> sidePictures(const Theme& theme, bool free) {
+    return {theme.getPic(free ? "back_left_f.png" : "back_left.png"),
+            theme.getPic(free ? "back_right_f.png" : "back_right.png")};
 }
 
 void dressSeparators(Theme& theme, bool free) {

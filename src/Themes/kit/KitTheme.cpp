@@ -103,6 +103,7 @@ std::vector<std::string> KitTheme::layoutsShownBy(const SpinResult& result) cons
     if (result.free_spins) {
         add(rules().scatterNotify);
         add(rules().scatterWin);
+        if (!isEnteredFree_) std::ranges::move(freeBackPictures(), std::back_inserter(layouts));
     }
     if (result.bonus_game) {
         add(rules().bonusNotify);

@@ -61,7 +61,7 @@ public:
     std::optional<ItemAnimation> getItemAnimate(Symbol key, int reel, int cellRow) override;
     void clearNotifyAnimate() override;
     /// The layouts of the scatter and bonus shows that land with the free spins or the pick game, and of the wild's on
-    /// a win line.
+    /// a win line; and the free-spin dressing where a run begins.
     std::vector<std::string> layoutsShownBy(const SpinResult& result) const override;
 
     void enterFreeSpin() override;
@@ -79,6 +79,8 @@ protected:
     /// Put the free-spin dressing on at a run's first spin, and take it off at the run's end.
     virtual void showFreeBack() {}
     virtual void hideFreeBack() {}
+    /// The pictures that `showFreeBack` puts on by name.
+    virtual std::vector<std::string> freeBackPictures() const { return {}; }
     /// Marks a node as dressing, which is removed after `hideFreeBack`.
     template <class T>
     Handle<T> asDressing(Handle<T> part) {

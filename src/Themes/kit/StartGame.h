@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/Model/SpinResult.h"
 #include "src/Themes/kit/KitTheme.h"
 #include "src/UI/common/CCSNode.h"
 
@@ -47,6 +48,12 @@ private:
     bool selected_ = false;
 };
 
+/// The key of a result that brings a machine's start game, and the game's layout in the machine's folder.
+struct StartGameShow {
+    std::string_view key;
+    std::string_view layout;
+};
+
 /// A machine whose scatters are celebrated by its own game, and so not again when the free spins are announced.
 template <class Base = KitTheme>
 class StartGameTheme : public Base {
@@ -55,7 +62,16 @@ public:
         return kind == kScatter && trigger ? 0s : Base::animateItem(kind, reel, cellRow, trigger);
     }
 
+    /// With the start game's, where the result brings it.
+    std::vector<std::string> layoutsShownBy(const SpinResult& result) const override {
+        std::vector<std::string> layouts = Base::layoutsShownBy(result);
+        if (startGame_ && result.has(startGame_->key)) layouts.push_back(this->getPic(startGame_->layout));
+        return layouts;
+    }
+
 protected:
+    void setStartGame(const StartGameShow& show) { startGame_ = show; }
+
     /// Plays the rules' `scatterWin` on every scatter, and calls `then` when it is over, or after `wait` without any.
     void afterScatterWin(Callback then, Seconds soundDelay = 0s, Seconds wait = 3s) {
         for (const auto [reel, cellRow] : cellsOf(this->specials().s)) {
@@ -64,6 +80,9 @@ protected:
         if (!this->specials().s.empty()) this->after(soundDelay, [this] { this->playMusic("s1", Theme::Play::once); });
         this->after(wait, std::move(then));
     }
+
+private:
+    std::optional<StartGameShow> startGame_;
 };
 
 }  // namespace valtoria

@@ -16,7 +16,8 @@ constexpr float kSeedSize = 0.3f;
 void BonusAnimation::ctor(BonusScene& pickScreen, const Look& look) {
     scene = &pickScreen;
     look_ = look;
-    CCSNode::ctor(look.layout.empty() ? "" : pickScreen.ctl->theme().getPic(fmt::format("bonusgame/{}", look.layout)));
+    const BonusBaseControl& control = *pickScreen.ctl;
+    CCSNode::ctor(pickGameFile(control.theme(), control.BonusUIList().layouts.reveal));
 }
 
 void BonusAnimation::show(Node& item, const BonusValue& value) {

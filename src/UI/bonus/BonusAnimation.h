@@ -7,9 +7,8 @@ namespace valtoria {
 /// The reveal of one pick, played at the picked item. A machine's class describes it, and may dress it in `show`.
 class BonusAnimation : public CCSNode {
 public:
+    /// Its layout is the machine's `BonusLayouts::reveal`.
     struct Look {
-        /// In the machine's "bonusgame/" folder; empty for a reveal without a layout.
-        std::string_view layout = "itemAnimate.csb";
         FrameRange frames;
         /// From the item to the layout's origin, before the item's scale.
         Vec2 offset{-100, -100};

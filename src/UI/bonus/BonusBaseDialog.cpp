@@ -19,7 +19,7 @@ constexpr int kAbovePickScreen = 2;
 void BonusBaseDialog::ctor(BonusBaseControl& control, const Look& look) {
     ctl = &control;
     look_ = look;
-    CCSNode::ctor(control.theme().getPic(fmt::format("bonusgame/{}", look.layout)));
+    CCSNode::ctor(pickGameFile(control.theme(), control.BonusUIList().layouts.dialog));
 }
 
 Handle<Node> BonusBaseDialog::findPanel(BonusPanel which) {

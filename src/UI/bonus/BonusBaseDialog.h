@@ -11,9 +11,8 @@ class BonusBaseDialog : public CCSNode {
 public:
     static constexpr Seconds kExitDuration = 0.2s;
 
+    /// Its layout is the machine's `BonusLayouts::dialog`.
     struct Look {
-        /// In the machine's "bonusgame/" folder.
-        std::string_view layout = "dialog.csb";
         /// The node that holds the panels; empty for the layout's root.
         std::string_view root = "tuo";
         FrameRange startFrames;

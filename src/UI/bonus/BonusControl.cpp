@@ -47,7 +47,7 @@ constexpr Seconds kPrizeGrowth = 20_frames;
 }  // namespace
 
 void BonusSceneDragon::ctor(BonusBaseControl& control) {
-    BonusScene::ctor(control, "");
+    BonusScene::ctor(control);
     style = {.fullScaleDigit = 3, .fontName = kPrizeFont};
     eggScene_ = create<BonusControl>(control, *this);
     eggScene_->addChild(*this, -10);

@@ -21,11 +21,11 @@ void setHeaderOrder(int z) {
 
 }  // namespace
 
-void BonusScene::ctor(BonusBaseControl& control, std::string_view layout) {
+void BonusScene::ctor(BonusBaseControl& control) {
     ctl = &control;
     times = data().count;
     win = data().win;
-    CCSNode::ctor(layout.empty() ? "" : control.theme().getPic(fmt::format("bonusgame/{}", layout)));
+    CCSNode::ctor(pickGameFile(control.theme(), control.BonusUIList().layouts.scene));
     saveBonus();
 }
 

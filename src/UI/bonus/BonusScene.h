@@ -23,8 +23,8 @@ public:
         Color color{120, 120, 120};
     };
 
-    /// `layout` lies in the machine's "bonusgame/" folder; without one the screen is bare. Saves the game.
-    void ctor(BonusBaseControl& control, std::string_view layout = "bonusScene.csb");
+    /// Its layout is the machine's `BonusLayouts::scene`; without one the screen is bare. Saves the game.
+    void ctor(BonusBaseControl& control);
 
     virtual void show();
     /// A reveal has ended: applies its value.

@@ -6,6 +6,8 @@
 #include "engine/layout/LayoutWarmUp.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Stage.h"
 
 namespace engine {
@@ -20,6 +22,16 @@ void awaitParse(Stage& stage, const LayoutWarmUp& warmUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         stage.step();
     }
+}
+
+/// Draws what shows for a frame, by which the warm-up lets it go, and then removes it and releases unused pictures.
+void showForAFrame(Stage& stage, const LayoutWarmUp& warmUp, Node& shown) {
+    stage.step();
+    EXPECT_THAT(warmUp.held(), IsEmpty());
+    shown.removeFromParent();
+    stage.step();
+    stage.director.textures().releaseUnused();
+    stage.step();
 }
 
 TEST(LayoutWarmUp, HoldsWhatALayoutShowsUntilATreeIsBuiltFromItAndLeavesBadFilesToTheirShow) {
@@ -46,16 +58,44 @@ TEST(LayoutWarmUp, HoldsWhatALayoutShowsUntilATreeIsBuiltFromItAndLeavesBadFiles
 
     const auto shown = stage.add<Layout>("show.csb");
     EXPECT_EQ(parsed.use_count(), 3) << "built from what was parsed elsewhere";
-    stage.step();
-    EXPECT_THAT(warmUp->held(), IsEmpty());
-    shown->removeFromParent();
-    stage.step();
-    stage.director.textures().releaseUnused();
-    stage.step();
+    showForAFrame(stage, *warmUp, *shown);
     EXPECT_TRUE(parsed.expired() && later.expired()) << "released as the tree's own pictures are";
 
     stage.add<Layout>("broken.csb");
     EXPECT_THAT(stage.director.missing(), ElementsAre("broken.csb"));
+}
+
+/// Readies the files, and gives what is made of the picture after a release of unused pictures.
+std::weak_ptr<Texture> readyThroughARelease(Stage& stage, LayoutWarmUp& warmUp, const std::vector<std::string>& files,
+                                            const std::string& picture) {
+    warmUp.prepare(files);
+    awaitParse(stage, warmUp);
+    EXPECT_TRUE(warmUp.isReady());
+    std::weak_ptr<Texture> made = stage.director.textures().picture(picture).texture;
+    stage.director.textures().releaseUnused();
+    stage.step();
+    return made;
+}
+
+TEST(LayoutWarmUp, HoldsThePicturesOfALayoutsParticles) {
+    Stage stage;
+    writeSparks(stage);
+    stage.write("show.csb", R"({"root": {"children": [{"type": "particles", "file": "sparks.plist"}]}})");
+    const auto warmUp = stage.add<LayoutWarmUp>();
+    EXPECT_FALSE(readyThroughARelease(stage, *warmUp, {"show.csb"}, "spark.png").expired());
+}
+
+TEST(LayoutWarmUp, HoldsAPictureThatCodeShowsByNameUntilItIsDrawn) {
+    Stage stage;
+    stage.writePicture("plain.png", {20, 10});
+    const auto warmUp = stage.add<LayoutWarmUp>();
+    const auto picture = readyThroughARelease(stage, *warmUp, {"plain.png", "missing.png"}, "plain.png");
+    EXPECT_FALSE(picture.expired());
+    EXPECT_THAT(warmUp->held(), ElementsAre("plain.png"));
+
+    showForAFrame(stage, *warmUp, *stage.add<Sprite>("plain.png"));
+    EXPECT_TRUE(picture.expired()) << "released as any picture";
+    EXPECT_THAT(stage.director.missing(), IsEmpty());
 }
 
 TEST(LayoutWarmUp, AskingAgainKeepsWhatIsStillWantedAndDropsTheRest) {
