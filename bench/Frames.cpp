@@ -1,12 +1,16 @@
+#include <cmath>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "bench/Measures.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "tests/support/Table.h"
 
@@ -25,6 +29,50 @@ Milliseconds timeOf(const Callback& run) {
     const auto start = Clock::now();
     run();
     return Clock::now() - start;
+}
+
+Milliseconds tellLimit{};
+/// The decodings that the frame being timed waited for.
+std::string waits;
+/// What the frame being timed drew.
+std::string drawn;
+
+/// The draws of a frame, the pixels that they cover, counted once for each time they are drawn over, and the pictures
+/// that cover most.
+std::string describe(const DrawList& frame) {
+    std::map<std::string, double, std::less<>> byPicture;
+    double area = 0;
+    for (const DrawCommand& command : frame.commands) {
+        double covered = 0;
+        for (int index = 0; index + 2 < command.indexCount; index += 3) {
+            const auto corner = [&](int at) {
+                return frame.vertices[command.firstVertex + frame.indices[command.firstIndex + index + at]].position;
+            };
+            const Vec2 a = corner(0), b = corner(1), c = corner(2);
+            covered += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        area += covered;
+        byPicture[command.texture ? std::string{command.texture->file()} : "colour"] += covered;
+    }
+    std::vector<std::pair<double, std::string>> largest;
+    for (const auto& [picture, covered] : byPicture) largest.emplace_back(covered, picture);
+    const auto shown = largest.begin() + std::min<std::ptrdiff_t>(3, std::ssize(largest));
+    std::ranges::partial_sort(largest, shown, std::greater{});
+    std::string told = fmt::format(", {} draws over {:.2f} Mpx:", frame.commands.size(), area / 1e6);
+    for (const auto& [covered, picture] : std::ranges::subrange(largest.begin(), shown))
+        told += fmt::format(" {:.2f} {}", covered / 1e6, picture);
+    return told;
+}
+
+/// Times a frame of a machine's entry or feature, and tells of it if it is slow.
+Milliseconds timeFrame(const Callback& run, int theme, std::string_view what) {
+    waits.clear();
+    drawn.clear();
+    const Milliseconds time = timeOf(run);
+    if (tellLimit > Milliseconds::zero() && time > tellLimit) {
+        fmt::print(stderr, "slow frame: theme {}, {}, {:.1f} ms{}{}\n", theme, what, time.count(), drawn, waits);
+    }
+    return time;
 }
 
 /// "VmRSS" is the memory in use, "VmHWM" its peak.
@@ -109,7 +157,7 @@ Worst tour(Table& game, const std::vector<int>& themes) {
     for (const int theme : themes) {
         game.aroundFrame = [&](const Callback& run) {
             const auto next = Clock::now() + Game::kFrame;
-            if (const Milliseconds time = timeOf(run); time > worst.time) worst = {time, theme, "entry"};
+            if (const Milliseconds time = timeFrame(run, theme, "entry"); time > worst.time) worst = {time, theme, "entry"};
             std::this_thread::sleep_until(next);
         };
         game.enter(theme);
@@ -137,7 +185,10 @@ public:
     using OnWindow::OnWindow;
 
     void render(const DrawList& frame) override {
-        if (director().now() < showsUntil) window_.render(frame);
+        if (director().now() >= showsUntil) return;
+        if (tellLimit <= Milliseconds::zero()) return window_.render(frame);
+        const Milliseconds time = timeOf([&] { window_.render(frame); });
+        drawn = fmt::format(" (drawing {:.1f} ms){}", time.count(), describe(frame));
     }
 
     Seconds showsUntil{};
@@ -153,6 +204,14 @@ std::vector<std::string> featuresToShow(Table& game, int theme) {
 }
 
 }  // namespace
+
+void tellFramesOver(Milliseconds limit) {
+    tellLimit = limit;
+    if (limit <= Milliseconds::zero()) return engine::Texture::watchWaits({});
+    engine::Texture::watchWaits([](const std::string& file, Milliseconds wait) {
+        waits += fmt::format("\n    waited {:.1f} ms for {}", wait.count(), file);
+    });
+}
 
 Milliseconds updateTime(const std::vector<int>& themes, int spinsEach) {
     std::vector<Milliseconds> times;
@@ -193,7 +252,8 @@ Worst featureTime(Renderer& window, const std::vector<int>& themes) {
             game.aroundFrame = [&](const Callback& run) {
                 if (director().now() >= shown.showsUntil) return run();
                 const auto next = Clock::now() + Game::kFrame;
-                if (const Milliseconds time = timeOf(run); time > worst.time) worst = {time, theme, feature};
+                if (const Milliseconds time = timeFrame(run, theme, feature); time > worst.time)
+                    worst = {time, theme, feature};
                 std::this_thread::sleep_until(next);
             };
             game.server.core().forceFeature(feature);

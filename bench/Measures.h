@@ -17,6 +17,9 @@ struct Worst {
     std::string what;
 };
 
+/// Frames longer than this are told on the standard error, with the decodings that they waited for. Zero tells none.
+void tellFramesOver(Milliseconds limit);
+
 /// The game's own CPU time in a frame that is not drawn: the 99th percentile over spins on all these machines.
 Milliseconds updateTime(const std::vector<int>& themes, int spinsEach);
 

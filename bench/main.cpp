@@ -16,9 +16,13 @@ int main(int argc, char** argv) {
     std::vector<int> themes;
     int spins = 60;
     std::tuple<std::string, int, int> start;
+    double slowFrame = 0;
+    bool featuresOnly = false;
     CLI::App arguments{"Measures the game's speed and memory. Without a display it draws off screen."};
     arguments.add_option("--theme", themes, "Machines by id; all by default")->delimiter(',');
     arguments.add_option("--spins", spins, "Spins on each machine for the update time")->capture_default_str();
+    arguments.add_option("--tell-over", slowFrame, "Tells of each entry or feature frame longer than this, in ms");
+    arguments.add_flag("--features-only", featuresOnly, "Measures no more than the frames of features' first shows");
     const auto* isChild = arguments.add_option("--until-lobby", start)->group("");
     CLI11_PARSE(arguments, argc, argv);
 
@@ -29,6 +33,15 @@ int main(int argc, char** argv) {
     }
     if (themes.empty()) {
         for (const auto& [id, factory] : defaultRegistry()) themes.push_back(id);
+    }
+
+    bench::tellFramesOver(bench::Milliseconds{slowFrame});
+    if (featuresOnly) {
+        Window window("Valtoria benchmark");
+        const auto features = bench::featureTime(window.renderer(), themes);
+        fmt::print("longest frame at a feature's first show: theme {}, {}\nfeature_ms={:.0f}\n", features.theme,
+                   features.what, features.time.count());
+        return EXIT_SUCCESS;
     }
 
     const auto startTime = bench::startTime();

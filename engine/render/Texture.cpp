@@ -29,6 +29,11 @@ PixelSize storedSizeFor(const ImageHeader& header, float neededDensity, bool has
     return {side(header.size.width), side(header.size.height)};
 }
 
+Texture::WaitWatcher& waitWatcher() {
+    static Texture::WaitWatcher watcher;
+    return watcher;
+}
+
 }  // namespace
 
 struct Texture::Decoding {
@@ -109,6 +114,11 @@ void Texture::keepApart(PixelBox frame) {
 
 std::vector<Texture::Patch> Texture::takePatches(float neededDensity) {
     if (const auto decoding = std::exchange(decoding_, nullptr)) {
+        if (const auto& watcher = waitWatcher(); watcher && !decoding->done) {
+            const auto start = std::chrono::steady_clock::now();
+            decoding->finish(neededDensity);
+            watcher(decoding->source.path, std::chrono::steady_clock::now() - start);
+        }
         decoding->finish(neededDensity);
         // Made smaller before all its frames were named.
         if (decoding->error.empty() && decoding->framesUsed != frames_.size() && decoding->image.size != header_.size) {
@@ -125,6 +135,10 @@ std::vector<Texture::Patch> Texture::takePatches(float neededDensity) {
         }
     }
     return std::exchange(patches_, {});
+}
+
+void Texture::watchWaits(WaitWatcher watcher) {
+    waitWatcher() = std::move(watcher);
 }
 
 Picture pictureOf(std::shared_ptr<Texture> texture, PixelBox box) {

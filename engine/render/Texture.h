@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,8 @@ public:
     float density() const { return header_.density; }
     /// As the renderer keeps it.
     PixelSize storedSize() const { return stored_; }
+    /// The file that it is decoded from, if any.
+    std::string_view file() const { return source_ ? std::string_view{source_->path} : std::string_view{}; }
 
     bool awaitsDecoding() const;
     /// Decodes the file for an output of `neededDensity`. It may run on any thread, any number of times, and after
@@ -57,6 +60,11 @@ public:
     void patch(Patch patch) { patches_.push_back(std::move(patch)); }
     /// Decodes first where that is still to do. A corrupt file is reported and gives nothing.
     std::vector<Patch> takePatches(float neededDensity = kFileDensity);
+
+    /// Told of each decoding that the renderer waited for, with its file and how long the wait took, until it is
+    /// given none. For measuring: the frame that waits is late.
+    using WaitWatcher = std::function<void(const std::string& file, std::chrono::duration<double, std::milli> wait)>;
+    static void watchWaits(WaitWatcher watcher);
 
     /// Whether the renderer holds all of it.
     bool isResident() const { return uploaded && uploaded->isWhole(); }
