@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,35 @@ PixelBox boxAround(std::span<const Vertex> vertices, PixelBox limit) {
     };
     return {pixel(low.x, limit.left, limit.right), pixel(low.y, limit.top, limit.bottom),
             pixel(high.x, limit.left, limit.right), pixel(high.y, limit.top, limit.bottom)};
+}
+
+/// Leaves out what would draw only clear pixels of the picture, which costs the renderer as much as any other. Gives
+/// false where that is all of it.
+bool cropToMarks(Picture& picture, Rect& area) {
+    const Texture::UvBox marked = picture.texture->markedArea();
+    if (marked == Texture::UvBox{}) return true;
+    if (marked.isEmpty()) return false;
+    // Texture coordinates run from `from` at `start` to `to` at `start + length`.
+    const auto crop = [](float& from, float& to, float& start, float& length, float low, float high) {
+        if (from == to) return from >= low && from <= high;
+        const float least = std::max(std::min(from, to), low);
+        const float most = std::min(std::max(from, to), high);
+        if (least >= most) return false;
+        if (least == std::min(from, to) && most == std::max(from, to)) return true;
+        const float span = to - from;
+        const float a = (least - from) / span, b = (most - from) / span;
+        const float first = std::min(a, b), last = std::max(a, b);
+        start += first * length;
+        length *= last - first;
+        const float wasFrom = from;
+        from = wasFrom + first * span;
+        to = wasFrom + last * span;
+        return true;
+    };
+    return crop(picture.uvBottomLeft.x, picture.uvTopRight.x, area.origin.x, area.size.width, marked.left,
+                marked.right) &&
+           crop(picture.uvBottomLeft.y, picture.uvTopRight.y, area.origin.y, area.size.height, marked.top,
+                marked.bottom);
 }
 
 }  // namespace
@@ -107,8 +137,11 @@ float Canvas::pixelsPerUnit() const {
     return std::max((project({1, 0}) - origin).length(), (project({0, 1}) - origin).length());
 }
 
-void Canvas::drawPicture(const Picture& picture, const Rect& area, Color color, Blend blend) {
-    if (!picture.texture || isBlank()) return;
+void Canvas::drawPicture(const Picture& whole, const Rect& wholeArea, Color color, Blend blend) {
+    if (!whole.texture || isBlank()) return;
+    Picture picture = whole;
+    Rect area = wholeArea;
+    if (!cropToMarks(picture, area)) return;
     const Color shaded = shade(color, blend);
     if (!hasPerspective()) return addQuad(picture.texture, area, picture.uvBottomLeft, picture.uvTopRight, shaded);
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <span>
 #include <utility>
 
 #include "engine/files/FileError.h"
@@ -34,6 +35,37 @@ Texture::WaitWatcher& waitWatcher() {
     return watcher;
 }
 
+/// The least box that holds every pixel that is not clear; empty where there is none.
+PixelBox markedPixels(const Image& image) {
+    const auto [width, height] = image.size;
+    const auto isClear = [](Color pixel) { return pixel.a == 0 && pixel.r == 0 && pixel.g == 0 && pixel.b == 0; };
+    const auto row = [&](int y) { return std::span{image.pixels}.subspan(static_cast<std::size_t>(y) * width, width); };
+    const auto isClearRow = [&](int y) { return std::ranges::all_of(row(y), isClear); };
+    int top = 0;
+    while (top < height && isClearRow(top)) ++top;
+    if (top == height) return {};
+    int bottom = height;
+    while (isClearRow(bottom - 1)) --bottom;
+    int left = width, right = 0;
+    for (int y = top; y < bottom; ++y) {
+        const auto pixels = row(y);
+        const auto first = std::ranges::find_if_not(pixels, isClear);
+        if (first == pixels.end()) continue;
+        left = std::min(left, static_cast<int>(first - pixels.begin()));
+        const auto last = std::find_if_not(pixels.rbegin(), pixels.rend(), isClear);
+        right = std::max(right, width - static_cast<int>(last - pixels.rbegin()));
+    }
+    return {left, top, right, bottom};
+}
+
+/// With a pixel to spare on each side, for the smoothing between pixels.
+Texture::UvBox uvBoxOf(PixelBox marked, PixelSize size) {
+    if (marked.isEmpty()) return {0, 0, 0, 0};
+    const auto share = [](int pixel, int of) { return static_cast<float>(std::clamp(pixel, 0, of)) / of; };
+    return {share(marked.left - 1, size.width), share(marked.top - 1, size.height), share(marked.right + 1, size.width),
+            share(marked.bottom + 1, size.height)};
+}
+
 }  // namespace
 
 struct Texture::Decoding {
@@ -50,6 +82,7 @@ struct Texture::Decoding {
     std::mutex framesMutex;
     std::vector<PixelBox> frames;
     std::size_t framesUsed = 0;
+    PixelBox marked;
 
     void addFrame(PixelBox frame) {
         const std::lock_guard lock{framesMutex};
@@ -69,6 +102,7 @@ struct Texture::Decoding {
         try {
             const PixelSize stored = storedSizeFor(header, neededDensity, !boxes.empty());
             image = decodeImage(source.path, Shrinking{.from = header.size, .to = stored, .frames = boxes});
+            marked = markedPixels(image);
         } catch (const FileError& failure) {
             error = failure.what();
         }
@@ -128,6 +162,7 @@ std::vector<Texture::Patch> Texture::takePatches(float neededDensity) {
         if (decoding->error.empty()) {
             stored_ = decoding->image.size;
             patch({.image = std::move(decoding->image)});
+            marked_ = uvBoxOf(decoding->marked, stored_);
         } else {
             director().files().reportUnusable(decoding->source, decoding->error);
             // Not to be tried again on every frame.
@@ -135,6 +170,11 @@ std::vector<Texture::Patch> Texture::takePatches(float neededDensity) {
         }
     }
     return std::exchange(patches_, {});
+}
+
+void Texture::patch(Patch patch) {
+    patches_.push_back(std::move(patch));
+    marked_ = {};
 }
 
 void Texture::watchWaits(WaitWatcher watcher) {

@@ -20,6 +20,14 @@ namespace engine {
 /// the file is twice as fine. Pictures and sheets still measure in the file's pixels.
 class Texture {
 public:
+    /// A part of it in texture coordinates, from 0 to 1 from the top left.
+    struct UvBox {
+        float left = 0, top = 0, right = 1, bottom = 1;
+
+        bool isEmpty() const { return right <= left || bottom <= top; }
+        friend bool operator==(const UvBox&, const UvBox&) = default;
+    };
+
     /// Pixels that the renderer has yet to take, and their place from the top left.
     struct Patch {
         int x = 0, y = 0;
@@ -57,7 +65,8 @@ public:
     /// blends with the gaps or its neighbours. Nor is a page kept smaller than half, as the gaps might then close.
     void keepApart(PixelBox frame);
 
-    void patch(Patch patch) { patches_.push_back(std::move(patch)); }
+    /// Also forgets where it is marked.
+    void patch(Patch patch);
     /// Decodes first where that is still to do. A corrupt file is reported and gives nothing.
     std::vector<Patch> takePatches(float neededDensity = kFileDensity);
 
@@ -65,6 +74,11 @@ public:
     /// given none. For measuring: the frame that waits is late.
     using WaitWatcher = std::function<void(const std::string& file, std::chrono::duration<double, std::milli> wait)>;
     static void watchWaits(WaitWatcher watcher);
+
+    /// Outside this, its pixels are clear, and so are those that smoothing between pixels blends them with: drawing
+    /// them leaves no mark. That is known from its file once it is decoded, and is all of it until then or where code
+    /// paints it; it is empty where the file is clear throughout.
+    UvBox markedArea() const { return marked_; }
 
     /// Whether the renderer holds all of it.
     bool isResident() const { return uploaded && uploaded->isWhole(); }
@@ -80,6 +94,7 @@ private:
     std::vector<PixelBox> frames_;
     std::shared_ptr<Decoding> decoding_;
     std::vector<Patch> patches_;
+    UvBox marked_;
 };
 
 /// A box of a texture's pixels.

@@ -223,5 +223,59 @@ TEST_F(Drawing, FramesOfOneSheetShareABatchWhateverTheirBlendAndOffscreenOnesCos
     EXPECT_EQ(recorder.frame.vertices.size(), 8);
 }
 
+TEST_F(Drawing, WhatIsClearInAPictureIsLeftUndrawnAndTheRestLooksTheSame) {
+    // A green block in a picture that is clear around it, and a picture that is clear throughout.
+    Image framed = Image::blank({20, 16});
+    for (int y = 3; y < 7; ++y) {
+        for (int x = 2; x < 6; ++x) framed.at(x, y) = kGreen;
+    }
+    writePng(framed, folder / "framed.png");
+    writePng(Image::blank({30, 30}), folder / "clear.png");
+    add<ColorLayer>(kRed);
+    const auto sprite = scene().add(create<Sprite>("framed.png"), kDesignCenter);
+    sprite->setScale(10.5F, 9);
+    sprite->setRotation(15);
+    sprite->setFlipped(true);
+    scene().add(create<Sprite>("clear.png"), {100, 100})->setScale(5);
+
+    struct Recorder final : Renderer {
+        explicit Recorder(Renderer& window) : window(window) {}
+        PixelSize outputSize() const override { return window.outputSize(); }
+        bool preloads() const override { return false; }
+        void upload(Texture& texture, int mostPixels) override { window.upload(texture, mostPixels); }
+        void render(const DrawList& list) override {
+            window.render(list);
+            frame = list;
+        }
+
+        Renderer& window;
+        DrawList frame;
+    };
+    const auto drawn = [&] {
+        Recorder recorder{renderer};
+        Canvas canvas{recorder};
+        canvas.beginFrame();
+        scene().render(canvas);
+        canvas.endFrame();
+        return std::pair{recorder.frame, renderer.pixels()};
+    };
+    // Until its pixels are known, a picture is drawn whole.
+    const auto [whole, wholePixels] = drawn();
+    const auto [cropped, croppedPixels] = drawn();
+    ASSERT_EQ(whole.vertices.size(), 12);
+    ASSERT_EQ(cropped.vertices.size(), 8) << "the clear picture is not drawn at all";
+    const auto width = [](const DrawList& frame, int from) {
+        return (frame.vertices[from + 1].position - frame.vertices[from].position).length();
+    };
+    EXPECT_LT(width(cropped, 4), width(whole, 4) / 2);
+    int differ = 0;
+    for (std::size_t at = 0; at < wholePixels.pixels.size(); ++at) {
+        const Color a = wholePixels.pixels[at], b = croppedPixels.pixels[at];
+        differ += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(std::ranges::count(croppedPixels.pixels, kGreen), 300);
+}
+
 }  // namespace
 }  // namespace engine
