@@ -37,8 +37,40 @@ std::string waits;
 /// What the frame being timed drew.
 std::string drawn;
 
-/// The draws of a frame, the pixels that they cover, counted once for each time they are drawn over, and the pictures
-/// that cover most.
+/// The area of a triangle's part inside the box.
+double areaWithin(std::vector<Vec2> polygon, PixelBox box) {
+    // Cut by each side of the box in turn.
+    const auto cut = [&](auto inside, auto crossing) {
+        std::vector<Vec2> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+            if (inside(from)) kept.push_back(from);
+            if (inside(from) != inside(to)) kept.push_back(crossing(from, to));
+        }
+        polygon = std::move(kept);
+    };
+    const auto alongX = [](float x) {
+        return [x](Vec2 from, Vec2 to) { return Vec2{x, from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x)}; };
+    };
+    const auto alongY = [](float y) {
+        return [y](Vec2 from, Vec2 to) { return Vec2{from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y), y}; };
+    };
+    const auto left = static_cast<float>(box.left), right = static_cast<float>(box.right);
+    const auto top = static_cast<float>(box.top), bottom = static_cast<float>(box.bottom);
+    cut([&](Vec2 p) { return p.x >= left; }, alongX(left));
+    cut([&](Vec2 p) { return p.x <= right; }, alongX(right));
+    cut([&](Vec2 p) { return p.y >= top; }, alongY(top));
+    cut([&](Vec2 p) { return p.y <= bottom; }, alongY(bottom));
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        twice += from.x * to.y - to.x * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// The draws of a frame, the pixels that they cover in the window, counted once for each time they are drawn over,
+/// and the pictures that cover most.
 std::string describe(const DrawList& frame) {
     std::map<std::string, double, std::less<>> byPicture;
     double area = 0;
@@ -48,8 +80,7 @@ std::string describe(const DrawList& frame) {
             const auto corner = [&](int at) {
                 return frame.vertices[command.firstVertex + frame.indices[command.firstIndex + index + at]].position;
             };
-            const Vec2 a = corner(0), b = corner(1), c = corner(2);
-            covered += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+            covered += areaWithin({corner(0), corner(1), corner(2)}, command.box);
         }
         area += covered;
         byPicture[command.texture ? std::string{command.texture->file()} : "colour"] += covered;
@@ -157,7 +188,8 @@ Worst tour(Table& game, const std::vector<int>& themes) {
     for (const int theme : themes) {
         game.aroundFrame = [&](const Callback& run) {
             const auto next = Clock::now() + Game::kFrame;
-            if (const Milliseconds time = timeFrame(run, theme, "entry"); time > worst.time) worst = {time, theme, "entry"};
+            if (const Milliseconds time = timeFrame(run, theme, "entry"); time > worst.time)
+                worst = {time, theme, "entry"};
             std::this_thread::sleep_until(next);
         };
         game.enter(theme);
