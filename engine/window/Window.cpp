@@ -35,7 +35,7 @@ struct HeapSettings {
         // the allocator from raising it by itself.
         mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
         // What is smaller still comes from the heaps, and every heap keeps free room of its own that the others cannot
-        // use: a heap for each decoder and driver thread held about 5 MB more at a machine's entry.
+        // use: a heap for each decoder and driver thread held about 4 MB more at a machine's entry.
         mallopt(M_ARENA_MAX, kHeapCount);
 #endif
     }
