@@ -20,12 +20,31 @@ constexpr Seconds kLongestFrame{0.1};
 /// enough never to miss a sync that does come.
 constexpr double kShareOfPeriodWithSync = 0.8;
 constexpr PixelSize kSmallestWindow{400, 225};
-/// Blocks from this size up are mapped on their own; see `Window::Window`.
+/// Blocks from this size up are mapped on their own; see `HeapSettings`.
 constexpr int kLeastMappedBlock = 64 * 1024;
+/// One heap for the frame loop, one shared by the threads that decode, draw and play sound; see `HeapSettings`.
+constexpr int kHeapCount = 2;
+
+/// Set before the device starts the driver's threads, so that they too keep to them.
+struct HeapSettings {
+    HeapSettings() {
+#if defined(__GLIBC__)
+        // Pictures, decoded and uploaded, come and go with each machine, on many threads. Taken from the heaps, they
+        // leave every thread's heap fragmented, and memory grows with each machine visited; mapped on their own, they
+        // go back whole when freed. Pictures kept at half size are small, hence the low size. Setting it also stops
+        // the allocator from raising it by itself.
+        mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
+        // What is smaller still comes from the heaps, and every heap keeps free room of its own that the others cannot
+        // use: a heap for each decoder and driver thread held about 4 MB more at a machine's entry.
+        mallopt(M_ARENA_MAX, kHeapCount);
+#endif
+    }
+};
 
 }  // namespace
 
 struct Window::State final : Renderer {
+    HeapSettings heap;
     SdlDevice device;
     Clock::time_point lastFrame = Clock::now();
     bool isTouching = false;
@@ -93,13 +112,6 @@ struct Window::State final : Renderer {
 };
 
 Window::Window(const std::string& title) : state_(std::make_unique<State>(title)) {
-#if defined(__GLIBC__)
-    // Pictures, decoded and uploaded, come and go with each machine, on many threads. Taken from the heaps, they leave
-    // every thread's heap fragmented, and memory grows with each machine visited; mapped on their own, they go back
-    // whole when freed. Pictures kept at half size are small, hence the low size. Setting it also stops the allocator
-    // from raising it by itself.
-    mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
-#endif
     SDL_SetWindowMinimumSize(state_->device.window(), kSmallestWindow.width, kSmallestWindow.height);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
