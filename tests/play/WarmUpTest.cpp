@@ -8,9 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "src/UI/bonus/BonusBaseDialog.h"
 #include "src/UI/play/FreeSpinDialog.h"
-#include "src/UI/play/PlayScene.h"
 #include "src/UI/play/SuperBigwinDialog.h"
-#include "src/config/Economy.h"
 #include "tests/support/Preloading.h"
 #include "tests/support/Table.h"
 
@@ -220,21 +218,6 @@ TEST(WarmUp, TheLastSpinOfARunReadiesItsSummary) {
     game.until([&] { return control.freewin && control.freespin == 0 && control.rets; }, 20s);
     EXPECT_THAT(warmUpOf(game).held(), ElementsAre(FreeSpinDialog::kLayout));
     game.robot.playToRest();
-}
-
-TEST(WarmUp, TheLoadingViewsPicturesDecodeWhileItsMachineIsBuilt) {
-    Preloading renderer;
-    GameOptions options = Table::defaults();
-    options.renderer = &renderer;
-    Game game{options};
-    game.enterLobby();
-    create<PlayScene>(themeId::Long)->run();
-    game.frame();
-    const auto logo = director().textures().picture(kovi::getThemeIconByID(themeId::Long).path).texture;
-    ASSERT_TRUE(logo);
-    // No frame needs to draw it: the decoders have it already.
-    for (int wait = 0; wait < 100 && logo->awaitsDecoding(); ++wait) std::this_thread::sleep_for(20ms);
-    EXPECT_FALSE(logo->awaitsDecoding());
 }
 
 TEST(WarmUp, TheFreeSpinDialogIsReadyBeforeTheReelsStopAndGoesLikeAnyPictureOnceShown) {

@@ -50,16 +50,13 @@ void PlayScene::onResume() {
 }
 
 void PlayScene::initLayout() {
-    // The cover's pictures decode while the machine is built, instead of in the frame that first draws them.
-    const auto loading = create<LoadingView>(themeid_);
-    loadAhead(*loading, *this);
     buildMachine();
     // The frame that takes the loading view away would otherwise decode all of the machine's pictures at once.
     loadAhead(layer(), *this);
     if (hidesWhileLoading()) {
         for (const auto& part : layer().children()) part->setVisible(false);
     }
-    layer().add(loading, 101)->setName("loading");
+    layer().add(create<LoadingView>(themeid_), 101)->setName("loading");
     ctl_->sendInitCmd();
 }
 
