@@ -194,7 +194,7 @@ public:
     using OnWindow::OnWindow;
 
     void upload(Texture& texture, int mostPixels) override {
-        if (tellLimit <= Milliseconds::zero()) return window_.upload(texture, mostPixels);
+        if (tellLimit <= Milliseconds::zero() || texture.isResident()) return window_.upload(texture, mostPixels);
         const PixelSize size = texture.pixelSize();
         uploadedPixels += std::min(size.width * size.height, mostPixels);
         uploadTime += timeOf([&] { window_.upload(texture, mostPixels); });
