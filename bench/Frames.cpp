@@ -36,6 +36,9 @@ Milliseconds tellLimit{};
 std::string waits;
 /// What the frame being timed drew.
 std::string drawn;
+/// What the frame being timed handed to the renderer ahead of need.
+Milliseconds uploadTime{};
+double uploadedPixels = 0;
 
 /// The area of a triangle's part inside the box.
 double areaWithin(std::vector<Vec2> polygon, PixelBox box) {
@@ -99,9 +102,15 @@ std::string describe(const DrawList& frame) {
 Milliseconds timeFrame(const Callback& run, int theme, std::string_view what) {
     waits.clear();
     drawn.clear();
+    uploadTime = {};
+    uploadedPixels = 0;
     const Milliseconds time = timeOf(run);
     if (tellLimit > Milliseconds::zero() && time > tellLimit) {
-        fmt::print(stderr, "slow frame: theme {}, {}, {:.1f} ms{}{}\n", theme, what, time.count(), drawn, waits);
+        const std::string uploads = uploadedPixels > 0 ? fmt::format(" (handing over {:.2f} Mpx ahead: {:.1f} ms)",
+                                                                     uploadedPixels / 1e6, uploadTime.count())
+                                                       : "";
+        fmt::print(stderr, "slow frame: theme {}, {}, {:.1f} ms{}{}{}\n", theme, what, time.count(), uploads, drawn,
+                   waits);
     }
     return time;
 }
@@ -186,15 +195,18 @@ FrameRatio measureBigWin(Renderer& window, int theme) {
 Worst tour(Table& game, const std::vector<int>& themes) {
     Worst worst;
     for (const int theme : themes) {
+        int frames = 0;
+        std::string what;
         game.aroundFrame = [&](const Callback& run) {
             const auto next = Clock::now() + Game::kFrame;
-            if (const Milliseconds time = timeFrame(run, theme, "entry"); time > worst.time)
-                worst = {time, theme, "entry"};
+            if (what != "first spin") what = fmt::format("entry frame {}", ++frames);
+            if (const Milliseconds time = timeFrame(run, theme, what); time > worst.time) worst = {time, theme, what};
             std::this_thread::sleep_until(next);
         };
         game.enter(theme);
         game.robot.playToRest();
         game.server.core().forceFeature("win");
+        what = "first spin";
         game.spin();
         game.aroundFrame = {};
         game.advance(1.7s);
@@ -207,20 +219,45 @@ Worst tour(Table& game, const std::vector<int>& themes) {
     return worst;
 }
 
+/// Draws on the window, and notes for slow frames to tell what the renderer was given and how long it took.
+class Telling : public OnWindow {
+public:
+    using OnWindow::OnWindow;
+
+    void upload(Texture& texture, int mostPixels) override {
+        if (tellLimit <= Milliseconds::zero() || texture.isResident()) return window_.upload(texture, mostPixels);
+        const PixelSize size = texture.pixelSize();
+        uploadedPixels += std::min(size.width * size.height, mostPixels);
+        uploadTime += timeOf([&] { window_.upload(texture, mostPixels); });
+    }
+
+    void render(const DrawList& frame) override {
+        if (tellLimit <= Milliseconds::zero()) return window_.render(frame);
+        // The renderer takes at once what the frame draws and does not hold yet.
+        std::set<const Texture*> taken;
+        double takenPixels = 0;
+        for (const DrawCommand& command : frame.commands) {
+            const Texture* texture = command.texture.get();
+            if (!texture || texture->isResident() || !taken.insert(texture).second) continue;
+            takenPixels += static_cast<double>(texture->pixelSize().width) * texture->pixelSize().height;
+        }
+        const Milliseconds time = timeOf([&] { window_.render(frame); });
+        drawn = fmt::format(" (drawing {:.1f} ms, taking {} pictures of {:.2f} Mpx){}", time.count(), taken.size(),
+                            takenPixels / 1e6, describe(frame));
+    }
+};
+
 /// Draws on the window for a while after each feature is asked for: long enough for it to show, and for its first
 /// moments. The rest of the feature plays undrawn, so that the whole tour takes minutes.
-class FirstShow final : public OnWindow {
+class FirstShow final : public Telling {
 public:
     static constexpr Seconds kShownFor = 10s;
     static constexpr Seconds kSeenBefore = 1s;
 
-    using OnWindow::OnWindow;
+    using Telling::Telling;
 
     void render(const DrawList& frame) override {
-        if (director().now() >= showsUntil) return;
-        if (tellLimit <= Milliseconds::zero()) return window_.render(frame);
-        const Milliseconds time = timeOf([&] { window_.render(frame); });
-        drawn = fmt::format(" (drawing {:.1f} ms){}", time.count(), describe(frame));
+        if (director().now() < showsUntil) Telling::render(frame);
     }
 
     Seconds showsUntil{};
@@ -300,7 +337,8 @@ Worst featureTime(Renderer& window, const std::vector<int>& themes) {
 Tours tourTwice(Renderer& window, const std::vector<int>& themes) {
     window.render({});
     const double bare = megabytes("VmHWM");
-    Table game(themes.front(), drawnOn(window));
+    Telling told(window);
+    Table game(themes.front(), drawnOn(told));
     // Every machine is entered from the lobby, some time after it shows, as a player would.
     game.back();
     game.advance(0.5s);

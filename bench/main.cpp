@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     const auto startTime = bench::startTime();
     Window window("Valtoria benchmark");
     const auto tours = bench::tourTwice(window.renderer(), themes);
-    fmt::print("longest frame on the way in: theme {}\n", tours.entry.theme);
+    fmt::print("longest frame on the way in: theme {}, {}, {:.1f} ms\n", tours.entry.theme, tours.entry.what,
+               tours.entry.time.count());
     const auto features = bench::featureTime(window.renderer(), themes);
     fmt::print("longest frame at a feature's first show: theme {}, {}\n", features.theme, features.what);
     const auto busiest = bench::frameRatio(window.renderer(), themes);

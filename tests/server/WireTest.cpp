@@ -128,5 +128,24 @@ TEST(ResourceServer, ServesItsFolderAndNothingAboveIt) {
     EXPECT_THROW((ResourceServer{folder.path(), server.port()}), std::runtime_error);
 }
 
+TEST(ResourceServer, TakesABurstOfConnectionsAtOnce) {
+    // More than the lobby's logos, which it asks for together. One that found no room would wait a second for the
+    // client's retry.
+    constexpr int kBurst = 100;
+    constexpr std::chrono::milliseconds kBeforeRetry{500};
+    const valtoria::TempFolder folder;
+    const ResourceServer server{folder.path(), 0};
+    asio::io_context io;
+    std::vector<tcp::socket> sockets;
+    sockets.reserve(kBurst);
+    int connected = 0;
+    for (int i = 0; i < kBurst; ++i) {
+        sockets.emplace_back(io).async_connect({asio::ip::address_v4::loopback(), server.port()},
+                                               [&connected](std::error_code error) { connected += error ? 0 : 1; });
+    }
+    io.run_for(kBeforeRetry);
+    EXPECT_EQ(connected, kBurst);
+}
+
 }  // namespace
 }  // namespace server

@@ -183,7 +183,7 @@ TEST_F(Scenes, TheLoadingViewStaysTwoSecondsAndShowsItsSiblingsBehindItsCoverFir
     EXPECT_TRUE(background.expired()) << "the view's pictures go with it";
 }
 
-TEST_F(Scenes, ALoadingViewShowsNothingBehindItUntilItIsWhole) {
+TEST_F(Scenes, ALoadingViewShowsNothingBehindItUntilItIsWholeAndAboutToFade) {
     const auto screen = kovi::scene()->add(create<Node>());
     screen->setVisible(false);
     const auto view = kovi::scene()->add(create<LoadingView>(10));
@@ -191,8 +191,14 @@ TEST_F(Scenes, ALoadingViewShowsNothingBehindItUntilItIsWhole) {
     view->hideOnTime(view->getEndTime());
     game.advance(0.1s);
     EXPECT_FALSE(screen->isVisible());
+    // Its background alone covers the screen: neither the machine nor the shade is drawn under it.
+    game.advance(0.5s);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_FALSE(game.shows<ColorLayer>());
     game.advance(0.2s);
     EXPECT_TRUE(screen->isVisible());
+    game.advance(0.2s);
+    EXPECT_TRUE(game.shows<ColorLayer>()) << "the shade fades over the machine";
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ constexpr Seconds kLeastTime = 2s;
 constexpr Color kFirstShade{0, 0, 0, 150};
 /// However long the theme's pictures take, the view waits no longer than this for them.
 constexpr Seconds kLongestWait = 8s;
+/// How long before the fade the machine is drawn behind the whole cover. Until then the cover is drawn alone: the
+/// machine under it would double what each of those frames draws, and none of it would show.
+constexpr Seconds kDrawnBehindFor = 0.2s;
 constexpr std::size_t kCommandsUnseenEachFrame = 20;
 
 Handle<Sprite> fadingIn(std::string_view picture) {
@@ -32,7 +35,11 @@ Handle<Sprite> fadingIn(std::string_view picture) {
 
 void LoadingView::ctor(int themeId) {
     mask_ = add(create<ColorLayer>(kFirstShade), -1);
-    mask_->after(kFadeIn, [this] { mask_->setOpacity(255); });
+    mask_->after(kFadeIn, [this] {
+        // The background is opaque over the whole screen by then: the shade under it waits for the fade.
+        mask_->setOpacity(255);
+        mask_->setVisible(false);
+    });
     bg_ = add(fadingIn(kBackground), kDesignCenter);
     logo_ = add(fadingIn(kovi::getThemeIconByID(themeId).path), kDesignCenter + Vec2{0, 15});
     logo_->setScale(1.25);
@@ -74,7 +81,8 @@ Seconds LoadingView::getEndTime() const {
 void LoadingView::hideOnTime(Seconds time) {
     if (time <= kFadeOut) return hide();
     const Seconds whole = std::max(Seconds{}, kFadeIn - (director().now() - startTime_));
-    if (whole < time - kFadeOut) kovi::later(whole, this, &LoadingView::showBehind);
+    const Seconds behind = std::max(whole, time - kFadeOut - kDrawnBehindFor);
+    if (behind < time - kFadeOut) kovi::later(behind, this, &LoadingView::showBehind);
     kovi::later(time - kFadeOut, this, &LoadingView::hide);
 }
 
@@ -108,6 +116,7 @@ void LoadingView::hide() {
     logo_->setVisible(false);
     std::exchange(pointParent_, {})->removeFromParent();
     mask_->stopAllActions();
+    mask_->setVisible(true);
     mask_->runAction(act::fadeOut(kFadeOut));
 }
 
