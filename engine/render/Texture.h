@@ -65,6 +65,8 @@ public:
     /// given none. For measuring: the frame that waits is late.
     using WaitWatcher = std::function<void(const std::string& file, std::chrono::duration<double, std::milli> wait)>;
     static void watchWaits(WaitWatcher watcher);
+    /// For a renderer that decodes what a frame draws itself, rather than wait for a decoder: tells the watcher.
+    static void tellWait(const std::string& file, std::chrono::duration<double, std::milli> wait);
 
     /// Whether the renderer holds all of it.
     bool isResident() const { return uploaded && uploaded->isWhole(); }
