@@ -157,7 +157,8 @@ Worst tour(Table& game, const std::vector<int>& themes) {
     for (const int theme : themes) {
         game.aroundFrame = [&](const Callback& run) {
             const auto next = Clock::now() + Game::kFrame;
-            if (const Milliseconds time = timeFrame(run, theme, "entry"); time > worst.time) worst = {time, theme, "entry"};
+            if (const Milliseconds time = timeFrame(run, theme, "entry"); time > worst.time)
+                worst = {time, theme, "entry"};
             std::this_thread::sleep_until(next);
         };
         game.enter(theme);
