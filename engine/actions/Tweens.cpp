@@ -2,6 +2,8 @@
 
 #include "engine/actions/ActionPlan.h"
 #include "engine/actions/Blending.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Sprite.h"
@@ -107,14 +109,22 @@ public:
     std::unique_ptr<ActionRun> start(Node& node) const override { return std::make_unique<Run>(*this, node); }
 
 private:
+    /// How many of the pictures to come are readied while one shows: enough for the decoders to finish them in time,
+    /// few enough that a run's start looks up no more than a handful of files.
+    static constexpr std::size_t kReadiedAhead = 4;
+
     class Run final : public ActionRun {
     public:
-        Run(const Animation& plan, Node& node) : plan_(plan), sprite_(dynamic_cast<Sprite*>(&node)) { show(0); }
+        Run(const Animation& plan, Node& node) : plan_(plan), sprite_(dynamic_cast<Sprite*>(&node)) {
+            show(0);
+            readyAhead();
+        }
 
         std::optional<Seconds> advance(ActionTarget, Seconds elapsed) override {
             passed_ += elapsed;
             if (passed_ + kTimeTolerance < plan_.duration()) {
                 show(static_cast<std::size_t>((passed_ + kTimeTolerance) / plan_.frameTime_));
+                readyAhead();
                 return std::nullopt;
             }
             show(plan_.pictures_.size() - 1);
@@ -128,10 +138,27 @@ private:
             sprite_->setPicture(plan_.pictures_[index]);
         }
 
+        /// Each picture is decoded in the background and handed to the renderer before it shows, so that the frame
+        /// which first shows it costs no more than the next; and it is held until the run ends, so that no release
+        /// in between drops it.
+        void readyAhead() {
+            TextureCache& textures = director().textures();
+            if (!sprite_ || !textures.preloads()) return;
+            const std::size_t end = std::min(plan_.pictures_.size(), shown_.value_or(0) + 1 + kReadiedAhead);
+            for (; lookedUp_ < end; ++lookedUp_) {
+                if (auto texture = textures.picture(plan_.pictures_[lookedUp_]).texture) {
+                    held_.push_back(std::move(texture));
+                }
+            }
+            textures.makeResident(held_);
+        }
+
         const Animation& plan_;
         Sprite* sprite_;
         std::optional<std::size_t> shown_;
         Seconds passed_{};
+        std::size_t lookedUp_ = 0;
+        std::vector<std::shared_ptr<Texture>> held_;
     };
 
     std::vector<std::string> pictures_;

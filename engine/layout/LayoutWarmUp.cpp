@@ -80,6 +80,11 @@ void LayoutWarmUp::prepare(const std::vector<std::string>& names) {
     prepared_ = std::move(kept);
 }
 
+void LayoutWarmUp::keep(std::vector<std::shared_ptr<Texture>> pictures) {
+    kept_ = std::move(pictures);
+    isKeptResident_ = false;
+}
+
 std::vector<std::string> LayoutWarmUp::held() const {
     std::vector<std::string> names;
     for (const Prepared& each : prepared_) names.push_back(each.source.name);
@@ -87,7 +92,7 @@ std::vector<std::string> LayoutWarmUp::held() const {
 }
 
 bool LayoutWarmUp::isReady() const {
-    return std::ranges::all_of(prepared_, &Prepared::isResident);
+    return isKeptResident_ && std::ranges::all_of(prepared_, &Prepared::isResident);
 }
 
 void LayoutWarmUp::update() {
@@ -96,6 +101,7 @@ void LayoutWarmUp::update() {
         return isShown(each);
     });
     TextureCache& textures = director().textures();
+    if (!isKeptResident_) isKeptResident_ = textures.makeResident(kept_);
     int share = kLookUpsPerFrame;
     for (Prepared& each : prepared_) {
         if ((!each.data && !each.isPicture) || each.isResident) continue;

@@ -28,9 +28,12 @@ public:
     /// Layouts and pictures, in place of what was asked before. Files that are missing or corrupt are left to their
     /// show to report.
     void prepare(const std::vector<std::string>& files);
+    /// Pictures held and readied from now on, in place of those kept before, whether they are drawn or not: for those
+    /// that come and go on screen, so that a release of unused pictures while they are off leaves them.
+    void keep(std::vector<std::shared_ptr<Texture>> pictures);
     /// The files asked for that are still held, unshown: layouts parsed or being parsed, and pictures.
     std::vector<std::string> held() const;
-    /// Whether each of those is with the renderer: a layout parsed, and all its pictures.
+    /// Whether each of those, and each picture kept, is with the renderer: a layout parsed, and all its pictures.
     bool isReady() const;
 
 private:
@@ -57,6 +60,8 @@ private:
     void lookUp(Prepared& layout, int& share);
 
     std::vector<Prepared> prepared_;
+    std::vector<std::shared_ptr<Texture>> kept_;
+    bool isKeptResident_ = true;
     Worker parser_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ranges>
@@ -70,15 +71,24 @@ public:
     }
 };
 
+/// The frame waits for these: each is told to the watcher of waits, with the time that its own decoding took.
 void decodeOnAllCores(const std::vector<Texture*>& textures, float neededDensity) {
     std::atomic<std::size_t> next = 0;
+    std::vector<std::chrono::duration<double, std::milli>> took(textures.size());
     const auto decode = [&] {
-        for (std::size_t i = next++; i < textures.size(); i = next++) textures[i]->decodingTask(neededDensity)();
+        for (std::size_t i = next++; i < textures.size(); i = next++) {
+            const auto start = std::chrono::steady_clock::now();
+            textures[i]->decodingTask(neededDensity)();
+            took[i] = std::chrono::steady_clock::now() - start;
+        }
     };
     const std::size_t threadCount = std::min<std::size_t>(textures.size(), std::thread::hardware_concurrency());
-    std::vector<std::jthread> others;
-    for (std::size_t i = 1; i < threadCount; ++i) others.emplace_back(decode);
-    decode();
+    {
+        std::vector<std::jthread> others;
+        for (std::size_t i = 1; i < threadCount; ++i) others.emplace_back(decode);
+        decode();
+    }
+    for (std::size_t i = 0; i < textures.size(); ++i) Texture::tellWait(std::string{textures[i]->file()}, took[i]);
 }
 
 }  // namespace

@@ -148,10 +148,10 @@ void Texture::keepApart(PixelBox frame) {
 
 std::vector<Texture::Patch> Texture::takePatches(float neededDensity) {
     if (const auto decoding = std::exchange(decoding_, nullptr)) {
-        if (const auto& watcher = waitWatcher(); watcher && !decoding->done) {
+        if (waitWatcher() && !decoding->done) {
             const auto start = std::chrono::steady_clock::now();
             decoding->finish(neededDensity);
-            watcher(decoding->source.path, std::chrono::steady_clock::now() - start);
+            tellWait(decoding->source.path, std::chrono::steady_clock::now() - start);
         }
         decoding->finish(neededDensity);
         // Made smaller before all its frames were named.
@@ -179,6 +179,10 @@ void Texture::patch(Patch patch) {
 
 void Texture::watchWaits(WaitWatcher watcher) {
     waitWatcher() = std::move(watcher);
+}
+
+void Texture::tellWait(const std::string& file, std::chrono::duration<double, std::milli> wait) {
+    if (const auto& watcher = waitWatcher()) watcher(file, wait);
 }
 
 Picture pictureOf(std::shared_ptr<Texture> texture, PixelBox box) {

@@ -74,6 +74,8 @@ public:
     /// given none. For measuring: the frame that waits is late.
     using WaitWatcher = std::function<void(const std::string& file, std::chrono::duration<double, std::milli> wait)>;
     static void watchWaits(WaitWatcher watcher);
+    /// For a renderer that decodes what a frame draws itself, rather than wait for a decoder: tells the watcher.
+    static void tellWait(const std::string& file, std::chrono::duration<double, std::milli> wait);
 
     /// Outside this, its pixels are clear, and so are those that smoothing between pixels blends them with: drawing
     /// them leaves no mark. That is known from its file once it is decoded, and is all of it until then or where code

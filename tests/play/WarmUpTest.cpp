@@ -220,6 +220,27 @@ TEST(WarmUp, TheLastSpinOfARunReadiesItsSummary) {
     game.robot.playToRest();
 }
 
+TEST(WarmUp, EveryPictureThatTheReelsCanShowIsReadyFromEntryAndOutlastsARelease) {
+    Preloading renderer;
+    GameOptions options = Table::defaults();
+    options.renderer = &renderer;
+    Table game{themeId::Long, options};
+    awaitReady(game, warmUpOf(game));
+    std::vector<std::weak_ptr<Texture>> pictures;
+    for (const auto* named : {&game.theme().pics, &game.theme().specialPics, &game.theme().frees}) {
+        for (const auto& [key, file] : *named) {
+            const auto texture = director().textures().picture(file).texture;
+            ASSERT_TRUE(texture) << file;
+            EXPECT_TRUE(texture->isResident()) << file;
+            pictures.push_back(texture);
+        }
+    }
+    ASSERT_THAT(pictures, Not(IsEmpty()));
+    director().textures().releaseUnused();
+    game.frame();
+    for (const auto& picture : pictures) EXPECT_FALSE(picture.expired());
+}
+
 TEST(WarmUp, TheFreeSpinDialogIsReadyBeforeTheReelsStopAndGoesLikeAnyPictureOnceShown) {
     Preloading renderer;
     GameOptions options = Table::defaults();

@@ -14,7 +14,8 @@ namespace engine {
 /// The engine alone, for a test: an empty scene running on a virtual clock, and a scratch folder to find files in.
 class Stage {
 public:
-    Stage() {
+    /// Drawn off screen, unless it is given another renderer.
+    explicit Stage(Renderer* other = nullptr) : drawnOn(other ? *other : renderer) {
         director.files().addSearchPath(folder.string());
         director.replaceScene(*create<SceneNode>());
         step();
@@ -94,11 +95,12 @@ public:
     const valtoria::TempFolder tempFolder;
     const std::filesystem::path folder = tempFolder.path();
     OffscreenRenderer renderer;
+    Renderer& drawnOn;
     Silence audio;
     SystemClock clock;
     Random random{1};
     Log log;
-    Director director{{renderer, audio, clock, random, log}};
+    Director director{{drawnOn, audio, clock, random, log}};
 
 private:
     Current<Director>::Scope scope_{director};

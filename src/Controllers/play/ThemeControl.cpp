@@ -155,6 +155,8 @@ Seconds ThemeControl::hideLoadingView() {
 }
 
 void ThemeControl::onEnterTheme(const EnterThemeReply& reply) {
+    // The reels spin through symbols that the board at entry may not show.
+    warmUp(std::vector<std::string>{});
     if (reply.meter) theme->initCollectJackpot(*reply.meter);
     if (reply.bonus_game_id) {
         if (bet) changeBet(bet);

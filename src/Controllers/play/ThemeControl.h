@@ -149,6 +149,9 @@ protected:
     /// The layouts of the shows that a result brings, its anticipation among them once its stops are scheduled.
     std::vector<std::string> layoutsShownBy(const SpinResult& result) const;
     void warmUp(const SpinResult& result);
+    /// Readies these files, and keeps the pictures that the reels can show: a release as a dialog goes would otherwise
+    /// drop those that are off the reels then, to be decoded again on the frame that next shows one.
+    void warmUp(const std::vector<std::string>& files);
 
     // The steps of the pipeline that a tournament shows differently
     virtual void mega_win(SpinResult& result);

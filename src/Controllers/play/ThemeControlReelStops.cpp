@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "src/Controllers/bonus/BonusBaseControl.h"
 #include "src/Controllers/play/ThemeControl.h"
@@ -68,8 +69,19 @@ std::vector<std::string> ThemeControl::layoutsShownBy(const SpinResult& result) 
 }
 
 void ThemeControl::warmUp(const SpinResult& result) {
+    warmUp(layoutsShownBy(result));
+}
+
+void ThemeControl::warmUp(const std::vector<std::string>& files) {
     if (!warmUp_) warmUp_ = theme->add(create<LayoutWarmUp>());
-    warmUp_->prepare(layoutsShownBy(result));
+    std::vector<std::shared_ptr<Texture>> reelPictures;
+    for (const auto* pictures : {&theme->pics, &theme->specialPics, &theme->frees}) {
+        for (const auto& [key, file] : *pictures) {
+            if (auto texture = director().textures().picture(file).texture) reelPictures.push_back(std::move(texture));
+        }
+    }
+    warmUp_->keep(std::move(reelPictures));
+    warmUp_->prepare(files);
 }
 
 void ThemeControl::stopOnFillers() {

@@ -1,6 +1,12 @@
+#include <thread>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ProgressBar.h"
+#include "tests/support/Preloading.h"
 #include "tests/support/Stage.h"
 
 namespace engine {
@@ -95,6 +101,38 @@ TEST(Action, AnimationShowsItsFirstPictureAtOnceAndKeepsTheLast) {
     for (int i = 0; i < 6; ++i, stage.step()) shown.push_back(sprite->picture());
     EXPECT_THAT(shown, ElementsAre("1.png", "1.png", "2.png", "2.png", "2.png", "2.png"));
     EXPECT_FALSE(sprite->hasActions());
+}
+
+TEST(Action, AnAnimationReadiesThePicturesToComeAndHoldsThemUntilItEnds) {
+    valtoria::Preloading preloading;
+    Stage stage{&preloading};
+    std::vector<std::string> names;
+    for (int i = 1; i <= 8; ++i) {
+        names.push_back(fmt::format("{}.png", i));
+        stage.writePicture(names.back(), {4, 4});
+    }
+    auto sprite = stage.add<Sprite>();
+    sprite->runAction(act::animate(names, frames(10)));
+    const auto textureOf = [&](int number) { return stage.director.textures().picture(names[number - 1]).texture; };
+    const std::weak_ptr<Texture> next = textureOf(2);
+    const std::weak_ptr<Texture> later = textureOf(5);
+    // The decoders run on the real clock; the animation's does not move.
+    for (int frame = 0; frame < 200 && !(next.lock()->isResident() && later.lock()->isResident()); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        stage.step(Seconds::zero());
+    }
+    EXPECT_EQ(sprite->picture(), "1.png");
+    EXPECT_TRUE(next.lock()->isResident() && later.lock()->isResident());
+    EXPECT_FALSE(textureOf(8)->isResident()) << "no more than a few ahead";
+
+    stage.director.textures().releaseUnused();
+    stage.step(Seconds::zero());
+    EXPECT_FALSE(next.expired() || later.expired());
+    stage.run(frames(81));
+    EXPECT_FALSE(sprite->hasActions());
+    stage.director.textures().releaseUnused();
+    stage.step();
+    EXPECT_TRUE(next.expired() && later.expired()) << "released as any picture once the run is over";
 }
 
 TEST(Action, NothingFurtherRunsOnceACallbackHasStoppedIt) {

@@ -4,6 +4,7 @@
 
 #include "engine/render/SdlDevice.h"
 #include "engine/render/Texture.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -92,6 +93,20 @@ TEST(SdlDevice, APictureDrawnWhileItIsHandedOverGoesInWhole) {
     EXPECT_FALSE(texture->isResident());
     const Image expected = device.capture(drawingOf(noise({100, 100})), {320, 240});
     EXPECT_EQ(differingPixels(device.capture(drawingOf(texture), {320, 240}), expected), 0);
+    EXPECT_TRUE(texture->isResident());
+}
+
+TEST(SdlDevice, APictureThatAFrameDecodesItselfIsToldAsAWait) {
+    const valtoria::TempFolder folder;
+    const std::string path = (folder.path() / "late.png").string();
+    writePng(Image::blank({64, 32}), path);
+    const auto texture = Texture::load({.name = "late.png", .path = path});
+    std::vector<std::string> waitedFor;
+    Texture::watchWaits([&](const std::string& file, auto) { waitedFor.push_back(file); });
+    SdlDevice device;
+    device.capture(drawingOf(texture), {320, 240});
+    Texture::watchWaits({});
+    EXPECT_EQ(waitedFor, std::vector{path});
     EXPECT_TRUE(texture->isResident());
 }
 
