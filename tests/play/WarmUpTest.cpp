@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "src/UI/bonus/BonusBaseDialog.h"
+#include "src/UI/play/Footer.h"
 #include "src/UI/play/FreeSpinDialog.h"
 #include "src/UI/play/SuperBigwinDialog.h"
 #include "tests/support/Preloading.h"
@@ -218,6 +219,25 @@ TEST(WarmUp, TheLastSpinOfARunReadiesItsSummary) {
     game.until([&] { return control.freewin && control.freespin == 0 && control.rets; }, 20s);
     EXPECT_THAT(warmUpOf(game).held(), ElementsAre(FreeSpinDialog::kLayout));
     game.robot.playToRest();
+}
+
+TEST(WarmUp, TheSpinButtonsLooksAreWithTheRendererBeforeTheFirstTap) {
+    Preloading renderer;
+    GameOptions options = Table::defaults();
+    options.renderer = &renderer;
+    Table game{themeId::Long, options};
+    const auto looks = {"footer/footer/spin_press.png", "footer/footer/stop.png", "footer/footer/stop_press.png"};
+    const auto isResident = [&] {
+        return std::ranges::all_of(looks, [](const char* look) {
+            const auto texture = director().textures().picture(look).texture;
+            return texture && texture->uploaded && !texture->awaitsDecoding();
+        });
+    };
+    for (int frame = 0; frame < 100 && !isResident(); ++frame) {
+        std::this_thread::sleep_for(20ms);
+        game.frame();
+    }
+    EXPECT_TRUE(isResident());
 }
 
 TEST(WarmUp, TheFreeSpinDialogIsReadyBeforeTheReelsStopAndGoesLikeAnyPictureOnceShown) {
