@@ -7,9 +7,12 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "src/UI/bonus/BonusBaseDialog.h"
+#include "src/UI/login/LoadingView.h"
 #include "src/UI/play/Footer.h"
 #include "src/UI/play/FreeSpinDialog.h"
+#include "src/UI/play/PlayScene.h"
 #include "src/UI/play/SuperBigwinDialog.h"
+#include "src/config/Economy.h"
 #include "tests/support/Preloading.h"
 #include "tests/support/Table.h"
 
@@ -238,6 +241,24 @@ TEST(WarmUp, TheSpinButtonsLooksAreWithTheRendererBeforeTheFirstTap) {
         game.frame();
     }
     EXPECT_TRUE(isResident());
+}
+
+TEST(WarmUp, TheLoadingViewsLogoDecodesFromTheTapOnAndOutlastsTheLobbysRelease) {
+    Preloading renderer;
+    GameOptions options = Table::defaults();
+    options.renderer = &renderer;
+    Game game{options};
+    game.enterLobby();
+    const std::string logo = kovi::getThemeIconByID(themeId::Temple).path;
+    const std::weak_ptr<Texture> texture = director().textures().picture(logo).texture;
+    ASSERT_TRUE(texture.lock()->awaitsDecoding()) << "the lobby shows it already";
+
+    create<PlayScene>(themeId::Temple)->run();
+    for (int wait = 0; wait < 100 && texture.lock()->awaitsDecoding(); ++wait) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(texture.lock()->awaitsDecoding()) << "decoded before the frame that leaves the lobby";
+    game.frame();
+    ASSERT_TRUE(game.shows<LoadingView>());
+    EXPECT_FALSE(texture.expired()) << "kept when the lobby's pictures go";
 }
 
 TEST(WarmUp, TheFreeSpinDialogIsReadyBeforeTheReelsStopAndGoesLikeAnyPictureOnceShown) {
