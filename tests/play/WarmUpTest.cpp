@@ -7,8 +7,12 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "src/UI/bonus/BonusBaseDialog.h"
+#include "src/UI/login/LoadingView.h"
+#include "src/UI/play/Footer.h"
 #include "src/UI/play/FreeSpinDialog.h"
+#include "src/UI/play/PlayScene.h"
 #include "src/UI/play/SuperBigwinDialog.h"
+#include "src/config/Economy.h"
 #include "tests/support/Preloading.h"
 #include "tests/support/Table.h"
 
@@ -239,6 +243,43 @@ TEST(WarmUp, EveryPictureThatTheReelsCanShowIsReadyFromEntryAndOutlastsARelease)
     director().textures().releaseUnused();
     game.frame();
     for (const auto& picture : pictures) EXPECT_FALSE(picture.expired());
+}
+
+TEST(WarmUp, TheSpinButtonsLooksAreWithTheRendererBeforeTheFirstTap) {
+    Preloading renderer;
+    GameOptions options = Table::defaults();
+    options.renderer = &renderer;
+    Table game{themeId::Long, options};
+    const auto looks = {"footer/footer/spin_press.png", "footer/footer/stop.png", "footer/footer/stop_press.png"};
+    const auto isResident = [&] {
+        return std::ranges::all_of(looks, [](const char* look) {
+            const auto texture = director().textures().picture(look).texture;
+            return texture && texture->uploaded && !texture->awaitsDecoding();
+        });
+    };
+    for (int frame = 0; frame < 100 && !isResident(); ++frame) {
+        std::this_thread::sleep_for(20ms);
+        game.frame();
+    }
+    EXPECT_TRUE(isResident());
+}
+
+TEST(WarmUp, TheLoadingViewsLogoDecodesFromTheTapOnAndOutlastsTheLobbysRelease) {
+    Preloading renderer;
+    GameOptions options = Table::defaults();
+    options.renderer = &renderer;
+    Game game{options};
+    game.enterLobby();
+    const std::string logo = kovi::getThemeIconByID(themeId::Temple).path;
+    const std::weak_ptr<Texture> texture = director().textures().picture(logo).texture;
+    ASSERT_TRUE(texture.lock()->awaitsDecoding()) << "the lobby shows it already";
+
+    create<PlayScene>(themeId::Temple)->run();
+    for (int wait = 0; wait < 100 && texture.lock()->awaitsDecoding(); ++wait) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(texture.lock()->awaitsDecoding()) << "decoded before the frame that leaves the lobby";
+    game.frame();
+    ASSERT_TRUE(game.shows<LoadingView>());
+    EXPECT_FALSE(texture.expired()) << "kept when the lobby's pictures go";
 }
 
 TEST(WarmUp, TheFreeSpinDialogIsReadyBeforeTheReelsStopAndGoesLikeAnyPictureOnceShown) {

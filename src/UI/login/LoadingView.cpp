@@ -24,6 +24,10 @@ constexpr Seconds kLongestWait = 8s;
 constexpr Seconds kDrawnBehindFor = 0.2s;
 constexpr std::size_t kCommandsUnseenEachFrame = 20;
 
+std::string logoOf(int themeId) {
+    return kovi::getThemeIconByID(themeId).path;
+}
+
 Handle<Sprite> fadingIn(std::string_view picture) {
     auto sprite = create<Sprite>(picture);
     sprite->setOpacity(0);
@@ -41,11 +45,17 @@ void LoadingView::ctor(int themeId) {
         mask_->setVisible(false);
     });
     bg_ = add(fadingIn(kBackground), kDesignCenter);
-    logo_ = add(fadingIn(kovi::getThemeIconByID(themeId).path), kDesignCenter + Vec2{0, 15});
+    logo_ = add(fadingIn(logoOf(themeId)), kDesignCenter + Vec2{0, 15});
     logo_->setScale(1.25);
     pointParent_ = add(create<WaitingDots>(), {450, 82});
     startTime_ = director().now();
     setUpdate([this](Seconds) { keepResident(); });
+}
+
+Picture LoadingView::decodeLogoAhead(int themeId, const Tracked& owner) {
+    TextureCache& textures = director().textures();
+    textures.loadAsync(logoOf(themeId), owner);
+    return textures.picture(logoOf(themeId));
 }
 
 /// A few of the theme's pictures go to the renderer on each frame, so that the frame which first draws them does not

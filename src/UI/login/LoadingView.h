@@ -14,6 +14,10 @@ public:
 
     void ctor(int themeId);
 
+    /// Has the logo that the view shows for the theme decode in the background from now on. The picture is to be held
+    /// until the view shows it.
+    static Picture decodeLogoAhead(int themeId, const Tracked& owner);
+
     /// The time from now until the view can be gone, its fade included.
     Seconds getEndTime() const;
     /// Hides so as to be gone after `time`.

@@ -1,6 +1,7 @@
 #include "src/UI/play/Footer.h"
 
 #include "engine/layout/Layout.h"
+#include "engine/layout/LayoutWarmUp.h"
 #include "src/Common/LabelRoll.h"
 #include "src/Controllers/play/ThemeControl.h"
 #include "src/Model/Theme.h"
@@ -8,6 +9,13 @@
 #include "src/UI/play/PaytableView.h"
 
 namespace valtoria {
+namespace {
+
+constexpr std::string_view kSpinPressed = "footer/footer/spin_press.png";
+constexpr std::string_view kStop = "footer/footer/stop.png";
+constexpr std::string_view kStopPressed = "footer/footer/stop_press.png";
+
+}  // namespace
 
 void Footer::ctor(ThemeControl& control) {
     ctl_ = &control;
@@ -29,6 +37,8 @@ void Footer::ctor(ThemeControl& control) {
     totalBet_ = addAmount("totalBet", 4, false, {314, 23});
     win_ = addAmount("win", 5, true, {497, 23});
     initEvent(*bar->child<Button>("paytable"));
+    // The spin button first shows these in the frame of a tap, which would decode them then.
+    add(create<LayoutWarmUp>())->prepare({std::string{kSpinPressed}, std::string{kStop}, std::string{kStopPressed}});
 }
 
 void Footer::initEvent(Button& paytable) {
@@ -49,11 +59,11 @@ void Footer::setBetInfo(Coins lineBet, int lines) {
 }
 
 void Footer::showSpinLook() {
-    spinBtn->setPictures("footer/footer/spin.png", "footer/footer/spin_press.png", "footer/footer/spin_disable.png");
+    spinBtn->setPictures("footer/footer/spin.png", kSpinPressed, "footer/footer/spin_disable.png");
 }
 
 void Footer::setStopBtn() {
-    spinBtn->setPictures("footer/footer/stop.png", "footer/footer/stop_press.png");
+    spinBtn->setPictures(kStop, kStopPressed);
     spinBtn->setEnabled(true);
 }
 

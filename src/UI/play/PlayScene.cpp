@@ -21,6 +21,9 @@ namespace valtoria {
 void PlayScene::ctor(int themeId) {
     Scene::ctor();
     themeid_ = themeId;
+    // The frame that leaves the lobby draws the loading view's logo, and holds back until its end the decodings asked
+    // for in it: asked for here, in the frame of the tap, the logo is decoded by then, away from the main thread.
+    if (THEME_LIST(themeId)) coverLogo_ = LoadingView::decodeLogoAhead(themeId, *this);
 }
 
 Handle<ThemeControl> PlayScene::runningControl() {
@@ -57,6 +60,7 @@ void PlayScene::initLayout() {
         for (const auto& part : layer().children()) part->setVisible(false);
     }
     layer().add(create<LoadingView>(themeid_), 101)->setName("loading");
+    coverLogo_ = {};
     ctl_->sendInitCmd();
 }
 

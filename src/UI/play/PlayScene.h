@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Picture.h"
 #include "src/Common/Field.h"
 #include "src/UI/common/Scene.h"
 
@@ -41,6 +42,8 @@ private:
 
     int themeid_ = 0;
     std::shared_ptr<ThemeControl> ctl_;
+    /// Until its loading view shows it.
+    Picture coverLogo_;
 };
 
 }  // namespace valtoria
