@@ -77,7 +77,9 @@ double areaWithin(std::vector<Vec2> polygon, PixelBox box) {
 std::string describe(const DrawList& frame) {
     std::map<std::string, double, std::less<>> byPicture;
     double area = 0;
+    int masks = 0;
     for (const DrawCommand& command : frame.commands) {
+        if (command.kind == DrawCommand::Kind::beginStencil) ++masks;
         double covered = 0;
         for (int index = 0; index + 2 < command.indexCount; index += 3) {
             const auto corner = [&](int at) {
@@ -92,7 +94,8 @@ std::string describe(const DrawList& frame) {
     for (const auto& [picture, covered] : byPicture) largest.emplace_back(covered, picture);
     const auto shown = largest.begin() + std::min<std::ptrdiff_t>(3, std::ssize(largest));
     std::ranges::partial_sort(largest, shown, std::greater{});
-    std::string told = fmt::format(", {} draws over {:.2f} Mpx:", frame.commands.size(), area / 1e6);
+    std::string told =
+        fmt::format(", {} draws with {} masks over {:.2f} Mpx:", frame.commands.size(), masks, area / 1e6);
     for (const auto& [covered, picture] : std::ranges::subrange(largest.begin(), shown))
         told += fmt::format(" {:.2f} {}", covered / 1e6, picture);
     return told;
