@@ -128,7 +128,6 @@ void TextureCache::loadAsync(std::string_view file, const Tracked& owner, Callba
 
 void TextureCache::update() {
     auto& loads = state_->loads;
-    state_->pixelsLeft = kUploadPixelsPerFrame;
     // Loads finish in the order asked for; one that a callback starts waits for the next frame.
     for (std::size_t due = loads.size(); due > 0; --due) {
         if (const auto& texture = loads.front().texture) {
@@ -141,6 +140,8 @@ void TextureCache::update() {
 }
 
 void TextureCache::endFrame() {
+    // The next frame's share, for all that hands pictures over in it: the nodes' updates come before `update`.
+    state_->pixelsLeft = kUploadPixelsPerFrame;
     state_->releaseLeaving();
     state_->releaseHeldPictures();
 }

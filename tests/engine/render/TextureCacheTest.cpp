@@ -282,9 +282,35 @@ TEST_F(Textures, ForAWindowLoadsAreDecodedAndUploadedBeforeTheyEnd) {
     }
     while (uploadsAtEnd.size() < 4) {
         preloading.update();
+        preloading.endFrame();
         std::this_thread::yield();
     }
     EXPECT_THAT(uploadsAtEnd, testing::ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(Textures, WhatNodesHandOverInAFrameBeforeTheLoadsEndCountsAgainstTheSameShare) {
+    Uploader uploader;
+    TextureCache preloading{director.files(), uploader};
+    // Six tenths of a frame's share each.
+    for (const char* name : {"kept.png", "loaded.png"}) writePicture(name, {1000, 600});
+    const std::vector kept{preloading.picture("kept.png").texture};
+    bool isLoaded = false;
+    preloading.loadAsync("loaded.png", scene(), [&] { isLoaded = true; });
+    EXPECT_FALSE(preloading.makeResident(kept));
+    const auto loaded = preloading.picture("loaded.png").texture;
+    while (kept.front()->awaitsDecoding() || loaded->awaitsDecoding()) std::this_thread::yield();
+    preloading.endFrame();
+
+    // As in a frame: the nodes' updates, then the loads.
+    std::vector<std::vector<int>> handedEachFrame;
+    for (int frame = 0; frame < 2; ++frame) {
+        preloading.makeResident(kept);
+        preloading.update();
+        handedEachFrame.push_back(std::exchange(uploader.handed, {}));
+        preloading.endFrame();
+    }
+    EXPECT_THAT(handedEachFrame, testing::ElementsAre(testing::ElementsAre(600'000), testing::ElementsAre(600'000)));
+    EXPECT_TRUE(isLoaded && kept.front()->isResident());
 }
 
 TEST_F(Textures, PicturesAreMadeResidentAFramesShareAtATimeAndOneThatCannotDecodeHoldsNothingUp) {
@@ -314,6 +340,7 @@ TEST_F(Textures, PicturesAreMadeResidentAFramesShareAtATimeAndOneThatCannotDecod
         isWhole = preloading.makeResident(textures);
         uploadsEachFrame.push_back(uploader.uploads - before);
         EXPECT_TRUE(preloading.makeResident({})) << "nothing asked for is resident";
+        preloading.endFrame();
     }
     EXPECT_TRUE(isWhole);
     EXPECT_THAT(uploadsEachFrame, testing::ElementsAre(2, 2, 1));
@@ -339,6 +366,7 @@ TEST_F(Textures, APictureLargerThanAFramesShareGoesInBandsAndIsResidentOnlyWhole
         residentEachFrame.push_back(preloading.makeResident(textures));
         handedEachFrame.push_back(std::exchange(uploader.handed, {}));
         EXPECT_EQ(loaded.empty(), !textures.front()->isResident()) << "a load ends once the picture is whole";
+        preloading.endFrame();
     }
     // A band counts as a whole share however little is left of the picture.
     EXPECT_THAT(handedEachFrame, testing::ElementsAre(testing::ElementsAre(1'000'000), testing::ElementsAre(1'000'000),
