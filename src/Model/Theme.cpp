@@ -28,6 +28,9 @@ constexpr float kFloorBottom = -9;
 constexpr Vec2 kCounterHidden{kDesignCenter.x, 55};
 constexpr Vec2 kCounterShown{kDesignCenter.x, 87};
 constexpr Vec2 kCounterNumber{175, 16};
+/// Asking for a picture reads its file's header: a machine's frame animations have hundreds, which would all be read
+/// in the frame that builds the machine.
+constexpr std::size_t kFramePicturesAskedPerFrame = 24;
 
 }  // namespace
 
@@ -206,8 +209,19 @@ void Theme::preLoadResAsync() {
         textures.addSheet(getPic(sheet + ".plist"));
         textures.loadAsync(getPic(sheet + ".png"), *this);
     }
-    for (const FrameSet& frames : info().frameAnimate) {
-        for (const std::string& name : frames.names()) textures.loadAsync(getPic(name), *this);
+    std::vector<std::string> pictures;
+    for (const FrameSet& set : info().frameAnimate) {
+        for (const std::string& name : set.names()) pictures.push_back(getPic(name));
+    }
+    // A share on each frame from the next on, while the loading view covers the machine.
+    for (std::size_t first = 0; first < pictures.size(); first += kFramePicturesAskedPerFrame) {
+        const auto begin = pictures.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = pictures.begin() +
+                         static_cast<std::ptrdiff_t>(std::min(pictures.size(), first + kFramePicturesAskedPerFrame));
+        after(frames(1 + static_cast<double>(first / kFramePicturesAskedPerFrame)),
+              [this, share = std::vector<std::string>(begin, end)] {
+                  for (const std::string& name : share) director().textures().loadAsync(name, *this);
+              });
     }
 }
 
