@@ -9,6 +9,9 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Button.h"
 
 namespace engine {
 namespace {
@@ -33,7 +36,28 @@ void collect(const NodeData& node, std::vector<std::string>& files) {
     for (const NodeData& child : node.children) collect(child, files);
 }
 
+void addPicturesOf(const Node& node, std::vector<std::shared_ptr<Texture>>& pictures) {
+    const auto add = [&pictures](std::shared_ptr<Texture> texture) {
+        if (texture && std::ranges::count(pictures, texture) == 0) pictures.push_back(std::move(texture));
+    };
+    TextureCache& textures = director().textures();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && !sprite->picture().empty()) {
+        add(textures.picture(sprite->picture()).texture);
+    } else if (const auto* button = dynamic_cast<const Button*>(&node)) {
+        for (const std::string_view look : button->looks()) add(textures.picture(look).texture);
+    } else if (const auto* label = dynamic_cast<const Label*>(&node); label && label->font()) {
+        for (auto& page : label->font()->pages()) add(std::move(page));
+    }
+    for (const auto& child : node.children()) addPicturesOf(*child, pictures);
+}
+
 }  // namespace
+
+std::vector<std::shared_ptr<Texture>> picturesOf(const Node& root) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    addPicturesOf(root, pictures);
+    return pictures;
+}
 
 /// Written by the parsing thread before it sets `isDone`, and read by the main thread after.
 struct LayoutWarmUp::Parse {

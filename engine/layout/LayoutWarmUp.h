@@ -65,4 +65,8 @@ private:
     Worker parser_;
 };
 
+/// The pictures that a tree can show, each once: its hidden parts' too, every look of its buttons and the pages of its
+/// bitmap fonts. For `keep`, where a tree is built before it shows.
+std::vector<std::shared_ptr<Texture>> picturesOf(const Node& root);
+
 }  // namespace engine

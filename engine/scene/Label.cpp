@@ -69,6 +69,10 @@ const std::string& Label::string() const {
     return state_->text;
 }
 
+const std::shared_ptr<Font>& Label::font() const {
+    return state_->font;
+}
+
 void Label::setFontSize(float points) {
     state_->change(state_->style.fontSize, points);
 }

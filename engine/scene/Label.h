@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Font;
+
 enum class Align : std::uint8_t { left, center, right };
 
 /// UTF-8 text in a bitmap font (".fnt") or an outline font, anchored at its centre. Its size is the text's.
@@ -20,6 +22,9 @@ public:
     /// Cheap enough for every frame: the text is laid out only when it is measured or drawn.
     void setString(std::string_view text);
     const std::string& string() const;
+
+    /// Empty where the font is missing.
+    const std::shared_ptr<Font>& font() const;
 
     void setFontSize(float points);
     void setAlign(Align align);

@@ -38,6 +38,14 @@ void Button::setDisabledPicture(std::string_view picture) {
     refreshLook();
 }
 
+std::vector<std::string_view> Button::looks() const {
+    std::vector<std::string_view> looks;
+    for (const std::string* look : {&normal_, &pressed_, &disabled_}) {
+        if (!look->empty()) looks.push_back(*look);
+    }
+    return looks;
+}
+
 const std::string& Button::picture() const {
     const std::string& special = !isBright() ? disabled_ : isPressed() ? pressed_ : normal_;
     return special.empty() ? normal_ : special;

@@ -18,6 +18,8 @@ public:
     /// Shown while the button is not bright.
     void setDisabledPicture(std::string_view picture);
     const std::string& normalPicture() const { return normal_; }
+    /// Its normal, pressed and disabled pictures, those it has.
+    std::vector<std::string_view> looks() const;
     /// The picture that shows now.
     const std::string& picture() const;
 

@@ -10,6 +10,7 @@
 #include "src/UI/login/LoadingView.h"
 #include "src/UI/play/Footer.h"
 #include "src/UI/play/FreeSpinDialog.h"
+#include "src/UI/play/JackpotBetDialog.h"
 #include "src/UI/play/PlayScene.h"
 #include "src/UI/play/SuperBigwinDialog.h"
 #include "src/config/Economy.h"
@@ -245,23 +246,74 @@ TEST(WarmUp, EveryPictureThatTheReelsCanShowIsReadyFromEntryAndOutlastsARelease)
     for (const auto& picture : pictures) EXPECT_FALSE(picture.expired());
 }
 
-TEST(WarmUp, TheSpinButtonsLooksAreWithTheRendererBeforeTheFirstTap) {
+bool isWithTheRenderer(const Texture& texture) {
+    return texture.uploaded && !texture.awaitsDecoding();
+}
+
+TEST(WarmUp, TheFooterButtonsLooksAreWithTheRendererBeforeTheFirstTapAndOutlastARelease) {
     Preloading renderer;
     GameOptions options = Table::defaults();
     options.renderer = &renderer;
     Table game{themeId::Long, options};
-    const auto looks = {"footer/footer/spin_press.png", "footer/footer/stop.png", "footer/footer/stop_press.png"};
+    std::vector<std::shared_ptr<Texture>> looks;
+    for (const char* look : {"spin.png", "spin_press.png", "spin_disable.png", "stop.png", "stop_press.png",
+                             "autospin.png", "autospin_press.png"}) {
+        looks.push_back(director().textures().picture(fmt::format("footer/footer/{}", look)).texture);
+    }
+    for (const Button* button : {&*game.ctl().footer->lineBtn, &*game.ctl().footer->betBtn}) {
+        for (const std::string_view look : button->looks())
+            looks.push_back(director().textures().picture(look).texture);
+    }
+    ASSERT_THAT(looks, testing::Each(testing::NotNull()));
     const auto isResident = [&] {
-        return std::ranges::all_of(looks, [](const char* look) {
-            const auto texture = director().textures().picture(look).texture;
-            return texture && texture->uploaded && !texture->awaitsDecoding();
-        });
+        return std::ranges::all_of(looks, [](const auto& look) { return isWithTheRenderer(*look); });
     };
     for (int frame = 0; frame < 100 && !isResident(); ++frame) {
         std::this_thread::sleep_for(20ms);
         game.frame();
     }
     EXPECT_TRUE(isResident());
+
+    const std::vector<std::weak_ptr<Texture>> held(looks.begin(), looks.end());
+    looks.clear();
+    director().textures().releaseUnused();
+    game.frame();
+    for (const auto& look : held) EXPECT_FALSE(look.expired()) << "kept while the footer lasts";
+}
+
+TEST(WarmUp, TheJackpotsDialogAndTipAreWithTheRendererWhenTheyFirstShowAndTheDialogsPicturesGoWithIt) {
+    Preloading renderer;
+    GameOptions options = Table::defaults();
+    options.renderer = &renderer;
+    Table game{themeId::Long, options};
+    game.server.patch("enter_theme", {{"jackpot_bet", {0, 10, 50, 1000, 2000}}, {"jackpot_total_coins", 12'407'113}});
+    create<PlayScene>(themeId::Long)->run();
+    // Frames at about their pace, as the decoders run on the real clock.
+    for (int frame = 0; frame < 1000 && !game.shows<JackpotBetDialog>(); ++frame) {
+        std::this_thread::sleep_for(5ms);
+        game.frame();
+    }
+    ASSERT_TRUE(game.shows<JackpotBetDialog>());
+    std::vector<std::weak_ptr<Texture>> dialogsOwn;
+    {
+        const auto dialog = picturesOf(game.get<JackpotBetDialog>());
+        const auto tip = picturesOf(*game.theme().jackpot);
+        ASSERT_THAT(dialog, Not(IsEmpty()));
+        ASSERT_THAT(tip, Not(IsEmpty()));
+        for (const auto* pictures : {&dialog, &tip}) {
+            for (const auto& texture : *pictures) EXPECT_TRUE(isWithTheRenderer(*texture)) << texture->file();
+        }
+        for (const auto& texture : dialog) {
+            if (std::ranges::count(tip, texture) == 0) dialogsOwn.push_back(texture);
+        }
+    }
+    game.tapWhenReady("Button_3");
+    game.advance(0.4s);
+    director().textures().releaseUnused();
+    game.frame();
+    EXPECT_FALSE(game.shows<JackpotBetDialog>());
+    for (const auto& texture : dialogsOwn) EXPECT_TRUE(texture.expired()) << "its large pictures go with it";
+    EXPECT_TRUE(game.theme().jackpot->isShown());
 }
 
 TEST(WarmUp, TheLoadingViewsLogoDecodesFromTheTapOnAndOutlastsTheLobbysRelease) {

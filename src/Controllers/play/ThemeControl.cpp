@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/Sprite.h"
 #include "src/Commands.h"
 #include "src/Common/TimerCallFunc.h"
 #include "src/Controllers/bonus/BonusResume.h"
@@ -124,10 +123,10 @@ void ThemeControl::onEntryReply(const EnterThemeReply& reply) {
     theme->onEnterTheme(reply);
     if (theme->takeOverEntry(reply)) return;
     if (reply.jackpot_bet && !reply.bonus_game_id && !reply.free_spins) {
-        // Its pictures are large: they decode while the loading view is still up.
         jackpotBets_ = construct<JackpotBetDialog>(*this, *reply.jackpot_bet);
-        loadAhead(*jackpotBets_, *jackpotBets_);
     }
+    // The dialog's pictures are large: they, and the jackpot tip's, are readied while the loading view is still up.
+    if (reply.jackpot_bet) warmUp(std::vector<std::string>{});
     kovi::later(wait, *this, [this, reply] { onEnterTheme(reply); });
     if (!reply.free_spins) {
         theme->loadMusic("n1");
@@ -155,6 +154,8 @@ Seconds ThemeControl::hideLoadingView() {
 }
 
 void ThemeControl::onEnterTheme(const EnterThemeReply& reply) {
+    // Shown from now on, its pictures go once it is closed.
+    auto jackpotBets = std::exchange(jackpotBets_, nullptr);
     // The reels spin through symbols that the board at entry may not show.
     warmUp(std::vector<std::string>{});
     if (reply.meter) theme->initCollectJackpot(*reply.meter);
@@ -165,7 +166,7 @@ void ThemeControl::onEnterTheme(const EnterThemeReply& reply) {
         spin();
     } else {
         if (reply.jackpot_bet) {
-            auto dialog = std::exchange(jackpotBets_, nullptr);
+            auto dialog = std::move(jackpotBets);
             if (!dialog) dialog = construct<JackpotBetDialog>(*this, *reply.jackpot_bet);
             dialog->show();
         }

@@ -150,7 +150,8 @@ protected:
     std::vector<std::string> layoutsShownBy(const SpinResult& result) const;
     void warmUp(const SpinResult& result);
     /// Readies these files, and keeps the pictures that the reels can show: a release as a dialog goes would otherwise
-    /// drop those that are off the reels then, to be decoded again on the frame that next shows one.
+    /// drop those that are off the reels then, to be decoded again on the frame that next shows one. Keeps as well
+    /// those of the jackpot's tip and of its bet dialog while it waits to show, both built at entry and shown later.
     void warmUp(const std::vector<std::string>& files);
 
     // The steps of the pipeline that a tournament shows differently

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/layout/Layout.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "src/Controllers/bonus/BonusBaseControl.h"
@@ -9,6 +10,7 @@
 #include "src/Controllers/play/WinEffect.h"
 #include "src/Model/Theme.h"
 #include "src/UI/play/FreeSpinDialog.h"
+#include "src/UI/play/JackpotBetDialog.h"
 #include "src/UI/play/SpinLayer.h"
 #include "src/UI/play/SuperBigwinDialog.h"
 
@@ -74,13 +76,16 @@ void ThemeControl::warmUp(const SpinResult& result) {
 
 void ThemeControl::warmUp(const std::vector<std::string>& files) {
     if (!warmUp_) warmUp_ = theme->add(create<LayoutWarmUp>());
-    std::vector<std::shared_ptr<Texture>> reelPictures;
+    std::vector<std::shared_ptr<Texture>> kept;
     for (const auto* pictures : {&theme->pics, &theme->specialPics, &theme->frees}) {
         for (const auto& [key, file] : *pictures) {
-            if (auto texture = director().textures().picture(file).texture) reelPictures.push_back(std::move(texture));
+            if (auto texture = director().textures().picture(file).texture) kept.push_back(std::move(texture));
         }
     }
-    warmUp_->keep(std::move(reelPictures));
+    // The jackpot's bet dialog and tip are built at entry, and first show a while after the loading view lifts.
+    if (theme->jackpot) std::ranges::move(picturesOf(*theme->jackpot), std::back_inserter(kept));
+    if (jackpotBets_) std::ranges::move(picturesOf(*jackpotBets_), std::back_inserter(kept));
+    warmUp_->keep(std::move(kept));
     warmUp_->prepare(files);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutWarmUp.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "src/Common/LabelRoll.h"
 #include "src/Controllers/play/ThemeControl.h"
 #include "src/Model/Theme.h"
@@ -11,9 +13,13 @@
 namespace valtoria {
 namespace {
 
+constexpr std::string_view kSpin = "footer/footer/spin.png";
 constexpr std::string_view kSpinPressed = "footer/footer/spin_press.png";
+constexpr std::string_view kSpinDisabled = "footer/footer/spin_disable.png";
 constexpr std::string_view kStop = "footer/footer/stop.png";
 constexpr std::string_view kStopPressed = "footer/footer/stop_press.png";
+constexpr std::string_view kAuto = "footer/footer/autospin.png";
+constexpr std::string_view kAutoPressed = "footer/footer/autospin_press.png";
 
 }  // namespace
 
@@ -37,8 +43,13 @@ void Footer::ctor(ThemeControl& control) {
     totalBet_ = addAmount("totalBet", 4, false, {314, 23});
     win_ = addAmount("win", 5, true, {497, 23});
     initEvent(*bar->child<Button>("paytable"));
-    // The spin button first shows these in the frame of a tap, which would decode them then.
-    add(create<LayoutWarmUp>())->prepare({std::string{kSpinPressed}, std::string{kStop}, std::string{kStopPressed}});
+    // The buttons change looks in the frame of a tap, or as the loading view lifts, which would decode them then; and
+    // a look that is off when a dialog releases its pictures would go with them.
+    auto looks = picturesOf(*bar);
+    for (const std::string_view look : {kSpin, kSpinPressed, kSpinDisabled, kStop, kStopPressed, kAuto, kAutoPressed}) {
+        if (auto texture = director().textures().picture(look).texture) looks.push_back(std::move(texture));
+    }
+    add(create<LayoutWarmUp>())->keep(std::move(looks));
 }
 
 void Footer::initEvent(Button& paytable) {
@@ -59,7 +70,7 @@ void Footer::setBetInfo(Coins lineBet, int lines) {
 }
 
 void Footer::showSpinLook() {
-    spinBtn->setPictures("footer/footer/spin.png", kSpinPressed, "footer/footer/spin_disable.png");
+    spinBtn->setPictures(kSpin, kSpinPressed, kSpinDisabled);
 }
 
 void Footer::setStopBtn() {
@@ -75,7 +86,7 @@ void Footer::enableBtns(bool on, bool inFreeSpins, bool autoSpin) {
 
 void Footer::enableAuto(bool on) {
     if (on) {
-        spinBtn->setPictures("footer/footer/autospin.png", "footer/footer/autospin_press.png");
+        spinBtn->setPictures(kAuto, kAutoPressed);
     } else {
         showSpinLook();
     }
