@@ -16,8 +16,8 @@
 namespace engine {
 namespace {
 
-/// The cache's and the warm-up's own: one more means that a tree is built from the layout, or that a node draws the
-/// picture.
+/// The cache's and the warm-up's own: one more means that a tree is built from the layout, that a node draws the
+/// picture, that a label writes with the font, or that a particle system plays the file.
 constexpr long kUnbuiltHolders = 2;
 /// Each reads a file's header.
 constexpr int kLookUpsPerFrame = 24;
@@ -122,7 +122,8 @@ bool LayoutWarmUp::isReady() const {
 void LayoutWarmUp::update() {
     std::erase_if(prepared_, [this](Prepared& each) {
         if (!each.isPicture && !each.data && !finishParse(each)) return !each.parse;
-        return isShown(each);
+        // Something shown elsewhere may not be drawn yet, such as a font that a hidden label holds.
+        return isShown(each) && each.isResident;
     });
     TextureCache& textures = director().textures();
     if (!isKeptResident_) isKeptResident_ = textures.makeResident(kept_);
@@ -136,6 +137,9 @@ void LayoutWarmUp::update() {
 
 bool LayoutWarmUp::isShown(const Prepared& each) {
     if (!each.isPicture) return each.data.use_count() > kUnbuiltHolders;
+    // A font's pages and a particle file's picture are held by what is made of the file as well, and that by its show.
+    if (!each.fonts.empty()) return each.fonts.front().use_count() > kUnbuiltHolders;
+    if (!each.recipes.empty()) return each.recipes.front().use_count() > kUnbuiltHolders;
     return !each.textures.empty() && each.textures.front().use_count() > kUnbuiltHolders;
 }
 
@@ -167,8 +171,9 @@ void LayoutWarmUp::lookUp(Prepared& layout, int& share) {
                 layout.fonts.push_back(std::move(font));
             }
         } else if (name.ends_with(".plist")) {
-            if (const auto recipe = files.load<ParticleRecipe>(name); recipe && recipe->picture.texture) {
+            if (auto recipe = files.load<ParticleRecipe>(name); recipe && recipe->picture.texture) {
                 found.push_back(recipe->picture.texture);
+                layout.recipes.push_back(std::move(recipe));
             }
         } else if (auto texture = director().textures().picture(name).texture) {
             found.push_back(std::move(texture));

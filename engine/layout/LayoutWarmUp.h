@@ -11,6 +11,7 @@
 namespace engine {
 
 class Font;
+struct ParticleRecipe;
 class Texture;
 struct LayoutData;
 struct NodeData;
@@ -18,15 +19,16 @@ struct NodeData;
 /// Readies layouts that are about to show, so that the frame which first builds and draws one costs no more than the
 /// next: each is parsed on another thread, and its pictures, font pages and particles' pictures are decoded in the
 /// background and handed to the renderer a frame's share at a time. What is readied is held until a tree is built from
-/// its layout, so that a release of unused pictures in between leaves it, and from then on goes as any picture of that
-/// tree. A picture that code shows by name is readied in the same way, and held until something draws it.
+/// its layout and it is all with the renderer, so that a release of unused pictures in between leaves it, and from then
+/// on goes as any picture of that tree. A picture, bitmap font or particle file that code shows by name is readied in
+/// the same way, and held until something draws the picture, a label takes the font, or a particle system the file.
 class LayoutWarmUp final : public Node {
 public:
     void ctor();
     ~LayoutWarmUp() override;
 
-    /// Layouts and pictures, in place of what was asked before. Files that are missing or corrupt are left to their
-    /// show to report.
+    /// Layouts, pictures, bitmap fonts and particle files, in place of what was asked before. Files that are missing or
+    /// corrupt are left to their show to report.
     void prepare(const std::vector<std::string>& files);
     /// Pictures held and readied from now on, in place of those kept before, whether they are drawn or not: for those
     /// that come and go on screen, so that a release of unused pictures while they are off leaves them.
@@ -46,8 +48,9 @@ private:
         std::vector<std::string> files;
         std::vector<std::shared_ptr<Texture>> textures;
         std::vector<std::shared_ptr<Font>> fonts;
+        std::vector<std::shared_ptr<const ParticleRecipe>> recipes;
         bool isResident = false;
-        /// A picture of its own, which is its only file, rather than a layout.
+        /// A picture, font or particle file of its own, which is its only file, rather than a layout.
         bool isPicture = false;
     };
 

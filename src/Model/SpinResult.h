@@ -79,6 +79,11 @@ struct SpinResult {
         const auto found = own.find(key.name);
         return found == own.end() ? nullptr : std::any_cast<T>(&found->second);
     }
+    template <class T>
+    const T* find(ResultKey<T> key) const {
+        const auto found = own.find(key.name);
+        return found == own.end() ? nullptr : std::any_cast<T>(&found->second);
+    }
 
     /// Removes the key and gives its value.
     template <class T>

@@ -26,6 +26,8 @@ struct BonusLayouts {
     std::string_view scene = "bonusScene.csb";
     /// Of a pick's reveal, where the machine has one.
     std::string_view reveal = "itemAnimate.csb";
+    /// The numbered bitmap fonts that its code writes with, beside the layouts' own, readied with them.
+    std::vector<int> fonts;
 };
 
 /// The three classes that draw a machine's pick game (see `bonusTrio`).

@@ -16,7 +16,7 @@ constexpr ResultKey<std::vector<int>> kShipReels{"theme_farm_ship_reel"};
 constexpr ResultKey<ScatterPrizes> kFreeSpinGame{"theme_farm_free_spin_game"};
 constexpr Symbol kCoinPrize{2};
 
-const TapScatterStyle kTapGame{.reels = {1, 3, 5}, .appearFrames = 12, .tail = 1s};
+const TapScatterStyle kTapGame{.game = kFreeSpinGame, .reels = {1, 3, 5}, .appearFrames = 12, .tail = 1s};
 
 const FrameSet kNotify{"scatter_notify/{}.png", 18};
 const FrameSet kWildWin{"wild/{}.png", 36};
@@ -69,6 +69,7 @@ public:
         KitTheme::ctor(kInfo, kRules);
         for (const auto& side : {left, right}) side->setZOrder(-1);
         handleKey(kShipReels, Stage::beforeWin, &ThemeAliens::theme_farm_ship_reel);
+        setTapGame(kTapGame);
         handleKey(kFreeSpinGame, Stage::beforeFreeSpins,
                   [this](SpinResult& spin) { ScatterSelect(kTapGame, *spin.take(kFreeSpinGame)); });
     }
@@ -118,9 +119,14 @@ protected:
 
     void letterPrize(Sprite& picture, const ScatterPrize& prize, bool chosen) override {
         if (prize.kind != kCoinPrize) return;
-        const std::string font = getPic(chosen ? "scatter/click/zi9.fnt" : "scatter/click/zi9_g.fnt");
+        const std::string font = prizeFont(prize, chosen);
         const Vec2 place{picture.size().width / 2, picture.size().height * 0.7f};
         picture.add(FONTS::create(font, FONTS::format(prize.value, false, true)), place)->setScale(0.4f);
+    }
+
+    std::string prizeFont(const ScatterPrize& prize, bool chosen) const override {
+        if (prize.kind != kCoinPrize) return {};
+        return getPic(chosen ? "scatter/click/zi9.fnt" : "scatter/click/zi9_g.fnt");
     }
 
     Seconds payPrize(const ScatterPrize& prize, Handle<Node> tapped) override {

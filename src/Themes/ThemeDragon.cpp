@@ -72,7 +72,7 @@ public:
         const auto floor = animateNode().add(colBackgroundSprite(reel, inFreeSpins()));
         floor->setPositionY(0);
         floor->setName("fullReelWild");
-        showTallWild(*this, reel, "wild/13.png", 1);
+        showTallWild(*this, reel, tallWild(), 1);
 
         const auto addWild = [&](int cellRow) {
             return floor->add(create<Sprite>(pictureOf(kWild)), getCellPos(cellRow, 1));
@@ -108,10 +108,14 @@ public:
         std::vector<std::string> layouts = Metered::layoutsShownBy(result);
         if (result.free_spins) layouts.push_back(triggerLayout(kScatter));
         if (result.bonus_game) layouts.push_back(triggerLayout(kBonus));
+        // A wild that lands fills its reel at once.
+        if (!specials().w.empty()) layouts.push_back(getPic(tallWild()));
         return layouts;
     }
 
 private:
+    static std::string tallWild() { return fmt::format("wild/{}.png", kFirstFlame); }
+
     std::string triggerLayout(Symbol kind) const {
         return kind == kBonus ? "longdan/bonusAnimate.csb" : getPic("scatter/scatterAnimate.csb");
     }

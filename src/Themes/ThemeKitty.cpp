@@ -16,6 +16,8 @@ namespace {
 constexpr Symbol kBow{"j"};
 constexpr ResultKey<BonusGameRecord> kGemGame{"theme_kitty_free_spin_game"};
 constexpr int kPicks = 3;
+constexpr int kStartFont = 20;
+constexpr int kCounterFont = 18;
 
 class BonusDialogKitty : public BonusBaseDialog {
 public:
@@ -32,7 +34,7 @@ public:
 
 protected:
     void fill(BonusPanel, Node& panel, Coins picks) override {
-        fadeInLate(*panel.child("numberParent")->add(FONTS::create(20, FONTS::commas(picks))), 40_frames);
+        fadeInLate(*panel.child("numberParent")->add(FONTS::create(kStartFont, FONTS::commas(picks))), 40_frames);
     }
 };
 
@@ -41,12 +43,11 @@ class BonusSceneKitty : public BonusScene {
 public:
     void ctor(BonusBaseControl& control) {
         constexpr int kGems = 25;
-        constexpr int kFont = 18;
         BonusScene::ctor(control);
         win = kLeastSpins;
         takeItems(FrameSet{"beijing/fenjie{}", kGems}.names());
-        chances = addCounter(create<NumberFont>(kFont, times, true), {88, 262}, 1.4f);
-        coins = addCounter(create<NumberFont>(kFont, win, true), {712, 262}, 1.4f);
+        chances = addCounter(create<NumberFont>(kCounterFont, times, true), {88, 262}, 1.4f);
+        coins = addCounter(create<NumberFont>(kCounterFont, win, true), {712, 262}, 1.4f);
         showDiamondMark();
     }
 
@@ -127,7 +128,7 @@ const ThemeInfo kInfo{
     .big_pic = {kScatter},
     .orbitSet = {0, 1, 2},
     .anticipation = Anticipate::reel(3).after(1, 2),
-    .bonusUI = bonusTrio<BonusDialogKitty, BonusSceneKitty>(),
+    .bonusUI = bonusTrio<BonusDialogKitty, BonusSceneKitty>({.fonts = {kStartFont, kCounterFont}}),
 };
 
 const ThemeRules kRules{

@@ -6,6 +6,11 @@
 namespace valtoria {
 namespace {
 
+constexpr int kStartFont = 20;
+constexpr int kPicksFont = 19;
+/// Of the revealed words and amounts, as the pick screen writes them.
+constexpr int kRevealFont = BonusScene::ValueStyle{}.fontName;
+
 class BonusDialogLong : public BonusBaseDialog {
 public:
     void ctor(BonusBaseControl& control) {
@@ -21,7 +26,7 @@ protected:
         if (!holder) return;
         const auto number = holder->add(create<Node>());
         if (which == BonusPanel::start) {
-            number->add(FONTS::create(20, FONTS::commas(value)));
+            number->add(FONTS::create(kStartFont, FONTS::commas(value)));
         } else {
             number->add(FONTS::create(ctl->theme().getPic("fonts/ziti32.fnt"), COIN_PARSER(value)));
             number->setScale(1.6f - 0.06f * static_cast<float>(digitsOf(value)));
@@ -39,7 +44,7 @@ public:
         takeItems(FrameSet{"{:03}", kItems}.names());
         for (const char* name : {"shizi", "tuo2"}) node->child(name)->setZOrder(2);
         // The picks left are counted, but never shown.
-        chances = addCounter(create<NumberFont>(19, times, true), {112, 26}, 0);
+        chances = addCounter(create<NumberFont>(kPicksFont, times, true), {112, 26}, 0);
         coins =
             addCounter(create<NumberFont>(control.theme().getPic("fonts/ziti31.fnt"), win, true, "$"), {694, 26}, 1.4f);
         // Words are drawn at 0.4 of the numbers' size, as revealed and as shown on the items left.
@@ -62,7 +67,8 @@ const ThemeInfo kInfo{
     .sideOffset = {53, 36},
     .big_pic = {kScatter},
     .anticipation = Anticipate::reel(3).after(1, 2),
-    .bonusUI = bonusTrio<BonusDialogLong, BonusSceneLong, BonusAnimationLong>({.reveal = "bonusAnimate.csb"}),
+    .bonusUI = bonusTrio<BonusDialogLong, BonusSceneLong, BonusAnimationLong>(
+        {.reveal = "bonusAnimate.csb", .fonts = {kStartFont, kPicksFont, kRevealFont}}),
 };
 
 constexpr Vec2 kCellCorner{-57, -42};

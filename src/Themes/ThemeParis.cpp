@@ -31,6 +31,8 @@ const ThemeRules kRules{
     .placement = {.oncePerReel = {{kScatter}}},
     .scatterNotify = {clipped("scatter_notify/scatterAnimate.csb", 90, "scatter_notify/shadow.png")},
     .scatterWin = {clipped("scatter/scatterAnimate.csb", 180, "scatter_notify/shadow.png")},
+    // Played by the machine itself, which places it on the whole wild.
+    .wild = {kWildWin},
 };
 
 const StripShape kShape{.talls = {{kWild, {"wBefore", kWild, "wAfter"}}}, .oneIn = 3};

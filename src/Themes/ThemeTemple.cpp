@@ -11,7 +11,7 @@ constexpr ResultKey<int> kWinMultiple{"theme_win_multiple"};
 constexpr ResultKey<ScatterPrizes> kFreeSpinGame{"theme_free_spin_game"};
 
 const TapScatterStyle kTapGame{
-    .reels = {2, 3, 4}, .appearFrames = 24, .scope = "scatter/click_scope.png", .tail = 1.3s};
+    .game = kFreeSpinGame, .reels = {2, 3, 4}, .appearFrames = 24, .scope = "scatter/click_scope.png", .tail = 1.3s};
 
 const FrameSet kNotify{"scatter_notify/{}.png", 18};
 const FrameSet kWildWin{"wild/{}.png", 36};
@@ -52,6 +52,7 @@ public:
     void ctor() {
         KitTheme::ctor(kInfo, kRules);
         handleKey(kWinMultiple, Stage::beforeWin, &ThemeTemple::theme_win_multiple);
+        setTapGame(kTapGame);
         handleKey(kFreeSpinGame, Stage::beforeFreeSpins, &ThemeTemple::theme_free_spin_game);
     }
 

@@ -14,6 +14,11 @@
 namespace valtoria {
 namespace {
 
+constexpr int kPanelFont = 20;
+constexpr int kCounterFont = 19;
+/// Of the revealed amounts, as the pick screen writes them.
+constexpr int kRevealFont = BonusScene::ValueStyle{}.fontName;
+
 class BonusDialogTigerKing : public BonusBaseDialog {
 public:
     void ctor(BonusBaseControl& control) {
@@ -26,7 +31,8 @@ public:
 protected:
     void fill(BonusPanel which, Node& panel, Coins value) override {
         const bool isWin = which != BonusPanel::start;
-        const auto number = panel.child("numberParent")->add(create<NumberFont>(20, value, true, isWin ? "$" : ""));
+        const auto number =
+            panel.child("numberParent")->add(create<NumberFont>(kPanelFont, value, true, isWin ? "$" : ""));
         if (isWin) number->setScale(0.8f - 0.03f * static_cast<float>(digitsOf(value)));
         fadeInLate(*number, 40_frames);
     }
@@ -37,8 +43,8 @@ public:
     void ctor(BonusBaseControl& control) {
         BonusScene::ctor(control);
         takeItems(FrameSet{"ding{}", 15}.names());
-        chances = addCounter(create<NumberFont>(19, times, true), {112, 26}, 0.8f);
-        coins = addCounter(create<NumberFont>(19, win, true, "$"), {694, 26}, 0.7f);
+        chances = addCounter(create<NumberFont>(kCounterFont, times, true), {112, 26}, 0.8f);
+        coins = addCounter(create<NumberFont>(kCounterFont, win, true, "$"), {694, 26}, 0.7f);
         style = {.fullScaleDigit = 3, .fontSize = 1.5f};
     }
 };
@@ -115,7 +121,8 @@ const ThemeInfo kInfo{
              .sortsWinLines = false,
              .derivesBonusGame = false},
     .anticipation = Anticipate::never(),
-    .bonusUI = bonusTrio<BonusDialogTigerKing, BonusSceneTigerKing, BonusAnimationTigerKing>(),
+    .bonusUI = bonusTrio<BonusDialogTigerKing, BonusSceneTigerKing, BonusAnimationTigerKing>(
+        {.fonts = {kPanelFont, kCounterFont, kRevealFont}}),
 };
 
 const ThemeRules kRules{

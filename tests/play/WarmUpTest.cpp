@@ -6,6 +6,7 @@
 #include "engine/layout/LayoutWarmUp.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "src/Common/Fonts.h"
 #include "src/UI/bonus/BonusBaseDialog.h"
 #include "src/UI/login/LoadingView.h"
 #include "src/UI/play/Footer.h"
@@ -79,14 +80,80 @@ TEST(WarmUp, AMachineAddsTheShowsOfTheSymbolsThatBringTheFeature) {
     const Theme& theme = game.theme();
     EXPECT_THAT(warmUpOf(game).held(),
                 UnorderedElementsAre(theme.getPic("scatter_notify/scatterAnimate.csb"),
-                                     theme.getPic("scatter/scatterAnimate.csb"), "longfreespin/freespin.csb",
-                                     theme.floorPicture(true), Theme::kFastSpeedLayout));
+                                     theme.getPic("scatter_notify/sunshade.png"),
+                                     theme.getPic("scatter/scatterAnimate.csb"), theme.getPic("scatter/sunshade.png"),
+                                     "longfreespin/freespin.csb", theme.floorPicture(true), Theme::kFastSpeedLayout))
+        << "with the masks that clip the shows";
     game.playToRest();
 
     game.queue(game.blankWith({{{2, 2}, kWild}}), {{"total_win", 100}, {"win_lines", Json::array()}});
     awaitReply(game);
-    EXPECT_THAT(warmUpOf(game).held(), UnorderedElementsAre(theme.getPic("wild/wildAnimate.csb")));
+    EXPECT_THAT(warmUpOf(game).held(),
+                UnorderedElementsAre(theme.getPic("wild/wildAnimate.csb"), theme.getPic("wild/sunshade.png")));
     game.robot.playToRest();
+}
+
+TEST(WarmUp, AResultReadiesWhatItsShowsDrawByNameBesideTheirLayouts) {
+    struct Case {
+        std::string what;
+        int theme;
+        std::vector<std::pair<CellRef, Symbol>> cells;
+        Json keys;
+        std::vector<std::string> files;
+        std::vector<std::string> notFiles;
+    };
+    const auto inTheme = [](int theme, std::string_view file) {
+        return fmt::format("theme_resource/theme{}/{}", theme, file);
+    };
+    for (const auto& [what, theme, cells, keys, files, notFiles] : std::vector<Case>{
+             {"the reel that a landing wild fills",
+              themeId::Dragon,
+              {{{2, 2}, kWild}},
+              {{"total_win", 100}, {"win_lines", {{{"line", 1}, {"count", 3}, {"symbol", 0}}}}},
+              {inTheme(themeId::Dragon, "wild/13.png")},
+              {}},
+             {"the wild's win and its mask",
+              themeId::Paris,
+              {{{2, 2}, kWild}},
+              {{"total_win", 100}, {"win_lines", Json::array()}},
+              {inTheme(themeId::Paris, "wild/wildAnimate.csb"), inTheme(themeId::Paris, "wild/shadow.png")},
+              {}},
+             {"the jackpot's particles and skip button",
+              themeId::Long,
+              {},
+              {{"theme_jackpot_coins", 2'000'000}},
+              {"supperbigwin/jackpot.csb", "supperbigwin/xing.plist", "supperbigwin/cha.png"},
+              {}},
+             {"the prizes that the tapped scatters reveal, and their fonts",
+              themeId::Aliens,
+              {{{1, 1}, kScatter}, {{3, 2}, kScatter}, {{5, 3}, kScatter}},
+              {{"total_win", 500},
+               {"win_lines", Json::array()},
+               {"theme_farm_free_spin_game", {{"items", {{2, 300}}}, {"left_items", {{1, 10}}}}}},
+              {inTheme(themeId::Aliens, "scatter/click/c_2.png"), inTheme(themeId::Aliens, "scatter/click/zi9.fnt"),
+               inTheme(themeId::Aliens, "scatter/click/c_1_g.png")},
+              {inTheme(themeId::Aliens, "scatter/click/c_1.png"), inTheme(themeId::Aliens, "scatter/click/zi9_g.fnt")}},
+             {"the stars that a win lights",
+              themeId::Long,
+              {},
+              {{"super_stars", {{"total_win", 2000}}}},
+              {"star/star1.png", "star/star1_light.png", "star/star2.png", "star/star2_light.png"},
+              {"star/star3.png"}},
+         }) {
+        Table game{theme};
+        game.server.patch("enter_theme",
+                          {{"super_stars", {{"max_win", 0}, {"theme_super_stars", {1000, 2000, 3000}}}}});
+        game.enter();
+        game.advance(0.5s);
+        Board board = game.blank();
+        for (const auto& [cell, key] : cells) board.set(cell.reel, cell.row, key);
+        game.queue(board, keys);
+        awaitReply(game);
+        const auto held = warmUpOf(game).held();
+        EXPECT_THAT(held, IsSupersetOf(files)) << what;
+        for (const std::string& file : notFiles) EXPECT_THAT(held, Not(Contains(file))) << what;
+        game.robot.playToRest();
+    }
 }
 
 TEST(WarmUp, ReelsThatAnticipateReadyTheirBackground) {
@@ -137,6 +204,50 @@ TEST(WarmUp, APickGameReadiesTheLayoutsOfTheMachinesPickGameAndItsDialogIsBuiltF
         game.await<BonusBaseDialog>();
         game.frame();
         EXPECT_THAT(warmUpOf(game).held(), Not(Contains(files.front()))) << theme << ": its dialog is built from it";
+        game.robot.playToRest();
+    }
+}
+
+TEST(WarmUp, APickGamesFontPagesAreWithTheRendererBeforeItShowsAndItWaitsForNone) {
+    struct Case {
+        int theme;
+        Json keys;
+        Symbol symbol;
+    };
+    const Json pickGame = {{"count", 1}, {"items", {100}}};
+    for (const auto& [theme, keys, symbol] : std::vector<Case>{
+             {themeId::TigerKing, {{"bonus_game", pickGame}}, kBonus},
+             {themeId::Long, {{"bonus_game", pickGame}}, kBonus},
+             {themeId::Kitty, {{"free_spins", 5}, {"theme_kitty_free_spin_game", {{"items", {1, 1, 1}}}}}, kScatter},
+         }) {
+        Preloading renderer;
+        GameOptions options = Table::defaults();
+        options.renderer = &renderer;
+        Table game{theme, options};
+        game.queue(game.blankWith({{{2, 2}, symbol}, {{3, 2}, symbol}, {{4, 2}, symbol}}), keys);
+        awaitReply(game);
+        awaitReady(game, warmUpOf(game));
+        ASSERT_FALSE(game.shows<BonusBaseDialog>()) << theme;
+        const auto& fonts = game.theme().info().bonusUI->layouts.fonts;
+        ASSERT_THAT(fonts, Not(IsEmpty())) << theme;
+        std::vector<std::string> pages;
+        for (const int font : fonts) {
+            std::string page{FONTS::file(font)};
+            page.replace(page.size() - std::string_view{".fnt"}.size(), std::string::npos, ".png");
+            const auto texture = director().textures().picture(page).texture;
+            ASSERT_TRUE(texture) << page;
+            EXPECT_TRUE(texture->isResident()) << theme << ": " << page;
+            pages.push_back(page);
+        }
+
+        std::vector<std::string> waits;
+        Texture::watchWaits([&](const std::string& file, auto) { waits.push_back(file); });
+        game.await<BonusBaseDialog>();
+        game.advance(2s);
+        Texture::watchWaits({});
+        for (const std::string& page : pages) {
+            EXPECT_THAT(waits, Not(Contains(testing::EndsWith(page)))) << theme << ": its first show waits for none";
+        }
         game.robot.playToRest();
     }
 }

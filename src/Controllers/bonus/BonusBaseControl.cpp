@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "src/Commands.h"
+#include "src/Common/Fonts.h"
 #include "src/Common/Music.h"
 #include "src/Controllers/login/LoginControl.h"
 #include "src/Controllers/play/ThemeControl.h"
@@ -33,6 +34,7 @@ std::vector<std::string> pickGameFiles(const Theme& theme) {
     for (const std::string_view layout : {trio->layouts.dialog, trio->layouts.scene, trio->layouts.reveal}) {
         if (!layout.empty()) files.push_back(pickGameFile(theme, layout));
     }
+    for (const int font : trio->layouts.fonts) files.emplace_back(FONTS::file(font));
     return files;
 }
 

@@ -60,7 +60,8 @@ private:
 
 /// Where one of a machine's `BonusLayouts` lies; empty for an empty name.
 std::string pickGameFile(const Theme& theme, std::string_view layout);
-/// The files of its pick game's layouts, in the order that they show; none without a pick game.
+/// The files of its pick game's layouts, in the order that they show, and the fonts that its code writes with; none
+/// without a pick game.
 std::vector<std::string> pickGameFiles(const Theme& theme);
 
 }  // namespace valtoria

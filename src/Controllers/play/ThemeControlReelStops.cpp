@@ -12,6 +12,7 @@
 #include "src/UI/play/FreeSpinDialog.h"
 #include "src/UI/play/JackpotBetDialog.h"
 #include "src/UI/play/SpinLayer.h"
+#include "src/UI/play/Star.h"
 #include "src/UI/play/SuperBigwinDialog.h"
 
 namespace valtoria {
@@ -62,7 +63,10 @@ std::vector<std::string> ThemeControl::layoutsShownBy(const SpinResult& result) 
     if (result.bonus_game) std::ranges::move(pickGameFiles(*theme), std::back_inserter(layouts));
     // A machine's meter pays through the jackpot's dialog.
     if (result.jackpot_win || result.theme_jackpot_coins.value_or(0) > 0) {
-        add(SuperBigwinDialog::layoutOf(WinType::jackpot));
+        std::ranges::move(SuperBigwinDialog::filesOf(WinType::jackpot), std::back_inserter(layouts));
+    }
+    if (result.super_stars && theme->star) {
+        std::ranges::move(theme->star->picturesLitBy(result.super_stars->total_win), std::back_inserter(layouts));
     }
     if (result.mega_win) add(kMegaWin.layout);
     if (result.big_win) add(kBigWin.layout);

@@ -98,7 +98,11 @@ void KitTheme::clearNotifyAnimate() {
 std::vector<std::string> KitTheme::layoutsShownBy(const SpinResult& result) const {
     std::vector<std::string> layouts;
     const auto add = [&](const SymbolShow& show) {
-        if (const auto* layout = std::get_if<LayoutShow>(&show.source)) layouts.push_back(getPic(layout->file));
+        const auto* layout = std::get_if<LayoutShow>(&show.source);
+        if (!layout) return;
+        layouts.push_back(getPic(layout->file));
+        // The mask that clips it is a picture of its own.
+        if (!layout->stencil.empty()) layouts.push_back(getPic(layout->stencil));
     };
     if (result.free_spins) {
         add(rules().scatterNotify);

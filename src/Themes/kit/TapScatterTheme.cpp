@@ -38,6 +38,24 @@ void TapScatterTheme::cleanStatus(bool keepSounds) {
     StartGameTheme::cleanStatus(keepSounds);
 }
 
+std::vector<std::string> TapScatterTheme::layoutsShownBy(const SpinResult& result) const {
+    std::vector<std::string> files = StartGameTheme::layoutsShownBy(result);
+    const ScatterPrizes* prizes = tapGame_ ? result.find(tapGame_->game) : nullptr;
+    if (!prizes) return files;
+    const auto add = [&](const ScatterPrize& prize, bool chosen) {
+        if (prize.kind.isNone()) return;
+        files.push_back(prizePicture(prize, chosen));
+        if (std::string font = prizeFont(prize, chosen); !font.empty()) files.push_back(std::move(font));
+    };
+    add(prizes->chosen, true);
+    for (const ScatterPrize& missed : prizes->left_items) add(missed, false);
+    return files;
+}
+
+std::string TapScatterTheme::prizePicture(const ScatterPrize& prize, bool chosen) const {
+    return getPic(fmt::format("scatter/click/c_{}{}.png", prize.kind.text(), chosen ? "" : "_g"));
+}
+
 void TapScatterTheme::forgetTaps() {
     animateList_.clear();
 }
@@ -128,8 +146,7 @@ void TapScatterTheme::showScatterResult(const Scatter& scatter, const ScatterPri
     playSelfFrameAnimation(face, {"scatter/click/{}.png", kClickFrames}, {.ending = Ending::stay});
     if (prize.kind.isNone()) return;
 
-    const std::string file = fmt::format("scatter/click/c_{}{}.png", prize.kind.text(), chosen ? "" : "_g");
-    const auto picture = face.add(create<Sprite>(getPic(file)), face.size().center());
+    const auto picture = face.add(create<Sprite>(prizePicture(prize, chosen)), face.size().center());
     letterPrize(*picture, prize, chosen);
     picture->setOpacity(0);
     picture->runAction(act::sequence({act::delay(kPrizeFade), act::fadeIn(kPrizeFade)}));

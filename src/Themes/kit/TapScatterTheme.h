@@ -22,6 +22,8 @@ void read(const Field& field, ScatterPrize& prize);
 void read(const Field& field, ScatterPrizes& prizes);
 
 struct TapScatterStyle {
+    /// Of the result that brings the game.
+    ResultKey<ScatterPrizes> game;
     std::vector<int> reels;
     /// The pictures of "scatter/appear".
     int appearFrames = 0;
@@ -36,6 +38,8 @@ struct TapScatterStyle {
 class TapScatterTheme : public StartGameTheme<> {
 public:
     void cleanStatus(bool keepSounds) override;
+    /// With the pictures and fonts of the prizes that the game reveals.
+    std::vector<std::string> layoutsShownBy(const SpinResult& result) const override;
 
 protected:
     /// The scatters of the last game take no more touches.
@@ -46,8 +50,12 @@ protected:
 
     /// A scatter has begun to turn into a button, which takes `appearTime`.
     virtual void onScatterRaised(CellRef cell, Seconds appearTime) = 0;
+    /// Its game, from the machine's start on.
+    void setTapGame(const TapScatterStyle& style) { tapGame_ = &style; }
     /// Writes on the picture of a revealed prize.
     virtual void letterPrize(Sprite& /*picture*/, const ScatterPrize&, bool /*chosen*/) {}
+    /// The font that `letterPrize` writes with; none where it writes nothing.
+    virtual std::string prizeFont(const ScatterPrize&, bool /*chosen*/) const { return {}; }
     /// Called once a game. `tapped` may be empty. Gives the time that the payment's show takes.
     virtual Seconds payPrize(const ScatterPrize&, Handle<Node> /*tapped*/) { return 0s; }
 
@@ -68,6 +76,9 @@ private:
     /// Pays the prize of the game under way, once.
     Seconds pay(Handle<Node> tapped);
 
+    std::string prizePicture(const ScatterPrize& prize, bool chosen) const;
+
+    const TapScatterStyle* tapGame_ = nullptr;
     ScatterPrizes scatterData_;
     Seconds tail_{};
     /// By reel.

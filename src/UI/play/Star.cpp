@@ -17,6 +17,10 @@ std::string litPicture(int star) {
     return fmt::format("star/star{}.png", star);
 }
 
+std::string lightPicture(int star) {
+    return fmt::format("star/star{}_light.png", star);
+}
+
 }  // namespace
 
 void Star::ctor(int themeId) {
@@ -37,19 +41,30 @@ void Star::setData(const StarRecord& record) {
     }
 }
 
-void Star::setMaxWin(Coins win) {
-    if (!data_ || win <= data_->max_win) return;
-    const StarRecord before = *data_;
-    data_->max_win = win;
-
-    int lit = 0;
-    int highest = 0;
+std::vector<int> Star::starsLitBy(Coins win) const {
+    if (!data_ || win <= data_->max_win) return {};
+    StarRecord after = *data_;
+    after.max_win = win;
+    std::vector<int> lit;
     for (int star = 1; star <= StarRecord::kStars; ++star) {
-        if (before.isLit(star) || !data_->isLit(star)) continue;
-        after(kLightingGap * lit++, [this, star] { ligthStar(star); });
-        highest = star;
+        if (!data_->isLit(star) && after.isLit(star)) lit.push_back(star);
     }
-    if (highest > 0) LobbyControl::getInstance().unlockThemeStar(themeId_, highest);
+    return lit;
+}
+
+std::vector<std::string> Star::picturesLitBy(Coins win) const {
+    std::vector<std::string> pictures;
+    for (const int star : starsLitBy(win)) pictures.insert(pictures.end(), {litPicture(star), lightPicture(star)});
+    return pictures;
+}
+
+void Star::setMaxWin(Coins win) {
+    const std::vector<int> lit = starsLitBy(win);
+    if (data_ && win > data_->max_win) data_->max_win = win;
+    for (std::size_t index = 0; index < lit.size(); ++index) {
+        after(kLightingGap * static_cast<int>(index), [this, star = lit[index]] { ligthStar(star); });
+    }
+    if (!lit.empty()) LobbyControl::getInstance().unlockThemeStar(themeId_, lit.back());
 }
 
 void Star::ligthStar(int star) {
@@ -58,7 +73,7 @@ void Star::ligthStar(int star) {
     sprite.setPicture(litPicture(star));
     sprite.runAction(swell);
 
-    const auto light = add(create<Sprite>(fmt::format("star/star{}_light.png", star)), sprite.position(), 1);
+    const auto light = add(create<Sprite>(lightPicture(star)), sprite.position(), 1);
     light->runAction(act::fadeOut(1.5s));
     light->runAction(act::sequence({swell, act::delay(1s), act::removeSelf()}));
 }

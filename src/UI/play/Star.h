@@ -15,8 +15,12 @@ public:
     void setData(const StarRecord& record);
     /// Lights the stars that a win newly reaches, one after another, and tells the lobby.
     void setMaxWin(Coins win);
+    /// The pictures that `setMaxWin(win)` shows, so that they can be readied before.
+    std::vector<std::string> picturesLitBy(Coins win) const;
 
 private:
+    /// Those that a win newly reaches, in order.
+    std::vector<int> starsLitBy(Coins win) const;
     void ligthStar(int star);
 
     int themeId_ = 0;

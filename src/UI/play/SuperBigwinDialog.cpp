@@ -26,6 +26,8 @@ constexpr Numbered<const char*, kStages> kTitles{"bigwin1", "megawin", "superwin
 constexpr std::array kParticles{"xing", "jinbi", "baoshi3", "baoshi4", "baoshi5", "baoshi6", "baoshi7"};
 constexpr Numbered<std::size_t, kStages> kParticleCounts{1, 2, kParticles.size()};
 constexpr Vec2 kParticleSource{400, 450};
+constexpr int kAmountFont = 2;
+constexpr const char* kSkipPicture = "supperbigwin/cha.png";
 
 constexpr Coins kValuesPerSecond = 30;
 constexpr Vec2 kSkipPosition{700, 370};
@@ -34,6 +36,10 @@ constexpr float kSkipBottom = 100, kSkipTop = 400;
 
 std::chrono::seconds countUpTime(WinType type) {
     return type == WinType::jackpot ? 15s : 6s * static_cast<int>(type) - 1s;
+}
+
+std::string particleFile(std::string_view name) {
+    return fmt::format("supperbigwin/{}.plist", name);
 }
 
 Handle<Node> defaultParent() {
@@ -65,6 +71,12 @@ std::string_view SuperBigwinDialog::layoutOf(WinType winType) {
     return winType == WinType::jackpot ? "supperbigwin/jackpot.csb" : "supperbigwin/superbigwin.csb";
 }
 
+std::vector<std::string> SuperBigwinDialog::filesOf(WinType winType) {
+    std::vector<std::string> files{std::string{layoutOf(winType)}, std::string{FONTS::file(kAmountFont)}, kSkipPicture};
+    std::ranges::transform(kParticles, std::back_inserter(files), particleFile);
+    return files;
+}
+
 void SuperBigwinDialog::ctor(Coins coins, WinType winType, Callback callback) {
     coins_ = coins;
     winType_ = winType;
@@ -73,7 +85,7 @@ void SuperBigwinDialog::ctor(Coins coins, WinType winType, Callback callback) {
     CCSNode::ctor(layoutOf(winType));
     buildUpper();
 
-    label_ = addLabel("zituo", 2, COIN_PARSER(0), {0, 10});
+    label_ = addLabel("zituo", kAmountFont, COIN_PARSER(0), {0, 10});
     label_->setName("amount");
     label_->setScale(1.5F);
     setStatus(1);
@@ -89,8 +101,7 @@ void SuperBigwinDialog::buildUpper() {
     particleParent_ = upper_->add(create<Node>(), 10);
     particleParent_->setName("particles");
 
-    constexpr const char* kPicture = "supperbigwin/cha.png";
-    skip_ = upper_->add(Widget::newButton(bound(*this, [this] { skip(); }), kPicture, kPicture, kPicture),
+    skip_ = upper_->add(Widget::newButton(bound(*this, [this] { skip(); }), kSkipPicture, kSkipPicture, kSkipPicture),
                         kSkipPosition, particleParent_->zOrder() + 1);
     skip_->setName("skip");
     skip_->setVisible(false);
@@ -130,7 +141,7 @@ void SuperBigwinDialog::showParticle() {
     if (!isJackpot()) particleParent_->removeAllChildren();
     for (const char* name :
          std::span{kParticles}.first(kParticleCounts(status_)).subspan(particleParent_->childCount())) {
-        particleParent_->add(create<ParticleSystem>(fmt::format("supperbigwin/{}.plist", name)), kParticleSource);
+        particleParent_->add(create<ParticleSystem>(particleFile(name)), kParticleSource);
     }
 }
 

@@ -18,6 +18,8 @@ public:
     /// The amounts that a count-up of `duration` shows.
     static std::vector<Coins> countUpSteps(Coins coins, std::chrono::seconds duration);
     static std::string_view layoutOf(WinType winType);
+    /// Its layout, and what its code shows by name beside it: the amount's font, the particles and the skip button.
+    static std::vector<std::string> filesOf(WinType winType);
 
     /// `callback` runs once, after the dialog has gone.
     void ctor(Coins coins, WinType winType, Callback callback = {});

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/effects/ParticleSystem.h"
 #include "engine/layout/LayoutData.h"
 #include "engine/layout/LayoutWarmUp.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Stage.h"
@@ -96,6 +98,31 @@ TEST(LayoutWarmUp, HoldsAPictureThatCodeShowsByNameUntilItIsDrawn) {
     showForAFrame(stage, *warmUp, *stage.add<Sprite>("plain.png"));
     EXPECT_TRUE(picture.expired()) << "released as any picture";
     EXPECT_THAT(stage.director.missing(), IsEmpty());
+}
+
+TEST(LayoutWarmUp, HoldsTheFontsAndParticleFilesThatCodeShowsByNameUntilTheirShowTakesThem) {
+    struct Case {
+        std::string file;
+        std::string picture;
+        Handle<Node> (*show)(Stage&);
+    };
+    for (const auto& [file, picture, show] : std::vector<Case>{
+             {"blocks.fnt", "blocks.png",
+              [](Stage& stage) -> Handle<Node> { return stage.add<Label>("blocks.fnt", "AB", 20); }},
+             {"sparks.plist", "spark.png",
+              [](Stage& stage) -> Handle<Node> { return stage.add<ParticleSystem>("sparks.plist"); }},
+         }) {
+        Stage stage;
+        writeFonts(stage);
+        writeSparks(stage);
+        const auto warmUp = stage.add<LayoutWarmUp>();
+        const auto made = readyThroughARelease(stage, *warmUp, {file}, picture);
+        ASSERT_FALSE(made.expired()) << file;
+        EXPECT_THAT(warmUp->held(), ElementsAre(file)) << "what is made of the file holds the picture as well";
+
+        showForAFrame(stage, *warmUp, *show(stage));
+        EXPECT_TRUE(made.expired()) << file << ": released as any picture";
+    }
 }
 
 TEST(LayoutWarmUp, AskingAgainKeepsWhatIsStillWantedAndDropsTheRest) {
