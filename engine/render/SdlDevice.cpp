@@ -181,6 +181,33 @@ void giveBackMemory(std::span<Color> done) {
 #endif
 }
 
+/// Whether each triangle lies a whole number of pixels off its place in the texture, one texel to a pixel. Every
+/// pixel centre then falls on a texel centre, where linear filtering weighs that texel alone: nearest sampling, which
+/// the rasteriser does in far fewer steps, reads the same.
+bool mapsTexelsToPixels(const float* positions, int positionStride, const float* uvs, int uvStride,
+                        std::span<const int> indices, PixelSize size) {
+    constexpr float kSlack = 1.0f / 1024;
+    const auto offsetOf = [&](int vertex) {
+        const auto at = [vertex](const float* values, int stride) {
+            return reinterpret_cast<const float*>(reinterpret_cast<const char*>(values) +
+                                                  static_cast<std::ptrdiff_t>(vertex) * stride);
+        };
+        const float* position = at(positions, positionStride);
+        const float* uv = at(uvs, uvStride);
+        return Vec2{position[0] - uv[0] * static_cast<float>(size.width),
+                    position[1] - uv[1] * static_cast<float>(size.height)};
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec2 first = offsetOf(indices[i]);
+        const Vec2 whole{std::round(first.x), std::round(first.y)};
+        for (std::size_t k = i; k < i + 3; ++k) {
+            const Vec2 offset = offsetOf(indices[k]);
+            if (std::abs(offset.x - whole.x) > kSlack || std::abs(offset.y - whole.y) > kSlack) return false;
+        }
+    }
+    return true;
+}
+
 std::uint8_t channel(float value) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
 }
@@ -501,6 +528,12 @@ void SdlDevice::drawTriangles(const DrawList& frame, const DrawCommand& command)
         positions = shifted_.data();
         positionStride = 2 * sizeof(float);
     }
+    if (texture) {
+        sampleExactly(texture,
+                      mapsTexelsToPixels(positions, positionStride, &first->uv.x, kStride,
+                                         std::span{frame.indices}.subspan(command.firstIndex, command.indexCount),
+                                         uploaded->size));
+    }
     SDL_RenderGeometryRaw(renderer(), texture, positions, positionStride,
                           reinterpret_cast<const SDL_Color*>(&first->color), kStride, &first->uv.x, kStride,
                           command.vertexCount, frame.indices.data() + command.firstIndex, command.indexCount,
@@ -517,6 +550,8 @@ void SdlDevice::drawBanded(const UploadedTexture& uploaded, const DrawList& fram
     const auto flush = [&] {
         if (indices.empty()) return;
         constexpr int kPairStride = 2 * sizeof(float);
+        sampleExactly(drawing->texture.get(), mapsTexelsToPixels(positions.data(), kPairStride, uvs.data(), kPairStride,
+                                                                 indices, {uploaded.size.width, drawing->rows}));
         SDL_RenderGeometryRaw(renderer(), drawing->texture.get(), positions.data(), kPairStride, colors.data(),
                               sizeof(SDL_Color), uvs.data(), kPairStride, static_cast<int>(colors.size()),
                               indices.data(), static_cast<int>(indices.size()), sizeof(int));
@@ -569,6 +604,16 @@ void SdlDevice::drawBanded(const UploadedTexture& uploaded, const DrawList& fram
     flush();
 }
 
+void SdlDevice::sampleExactly(SDL_Texture* texture, bool texelPerPixel) {
+    const SDL_ScaleMode wanted = texelPerPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &current);
+    if (current == wanted) return;
+    // SDL hands a texture's filter to the driver at once, ahead of the draws that it still holds.
+    SDL_RenderFlush(renderer());
+    SDL_SetTextureScaleMode(texture, wanted);
+}
+
 /// SDL has no shaders, so the threshold is made of blends: subtract it, then double what is left.
 void SdlDevice::applyThreshold(PixelBox box, float threshold) {
     if (threshold <= 0) return;
@@ -599,6 +644,7 @@ void SdlDevice::copy(const Layer& layer, PixelBox box, SDL_BlendMode blend) {
     const SDL_Rect from = toRect(box, layer.origin);
     const SDL_Rect to = toRect(box, origin_);
     setClip(box);
+    sampleExactly(layer.texture, true);
     SDL_SetTextureBlendMode(layer.texture, blend);
     SDL_RenderCopy(renderer(), layer.texture, &from, &to);
 }

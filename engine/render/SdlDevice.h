@@ -55,6 +55,8 @@ private:
     void play(const DrawList& frame, SDL_Texture* target, float neededDensity);
     void drawTriangles(const DrawList& frame, const DrawCommand& command);
     void drawBanded(const UploadedTexture& uploaded, const DrawList& frame, const DrawCommand& command);
+    /// Nearest sampling where a draw puts one texel on each pixel, which reads what linear filtering would.
+    void sampleExactly(SDL_Texture* texture, bool texelPerPixel);
 
     /// A mask's own render target, which covers its box.
     struct Layer {

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-/// Premultiplied noise, where a seam between bands would show.
-std::shared_ptr<Texture> noise(PixelSize size) {
+/// Premultiplied noise, where a seam between bands, or a pixel read from the wrong texel, would show.
+Image noiseImage(PixelSize size) {
     std::mt19937 random(7);
     Image image = Image::blank(size);
     for (Color& pixel : image.pixels) {
@@ -18,8 +18,12 @@ std::shared_ptr<Texture> noise(PixelSize size) {
         const auto up = [&] { return static_cast<std::uint8_t>(random() % (alpha + 1)); };
         pixel = {up(), up(), up(), alpha};
     }
+    return image;
+}
+
+std::shared_ptr<Texture> noise(PixelSize size) {
     auto texture = std::make_shared<Texture>(ImageHeader{size});
-    texture->patch({.image = std::move(image)});
+    texture->patch({.image = noiseImage(size)});
     return texture;
 }
 
@@ -94,6 +98,88 @@ TEST(SdlDevice, APictureDrawnWhileItIsHandedOverGoesInWhole) {
     const Image expected = device.capture(drawingOf(noise({100, 100})), {320, 240});
     EXPECT_EQ(differingPixels(device.capture(drawingOf(texture), {320, 240}), expected), 0);
     EXPECT_TRUE(texture->isResident());
+}
+
+/// The texels `piece` of a picture of `size`, `scale` times as large with its top left at `at`, into the frame's last
+/// command.
+void addPiece(DrawList& frame, Vec2 at, PixelBox piece, PixelSize size, float scale) {
+    const auto first = static_cast<int>(frame.vertices.size());
+    const auto uv = [size](int x, int y) {
+        return Vec2{static_cast<float>(x) / static_cast<float>(size.width),
+                    static_cast<float>(y) / static_cast<float>(size.height)};
+    };
+    const float width = static_cast<float>(piece.right - piece.left) * scale;
+    const float height = static_cast<float>(piece.bottom - piece.top) * scale;
+    frame.vertices.push_back({at, kWhite, uv(piece.left, piece.top)});
+    frame.vertices.push_back({at + Vec2{width, 0}, kWhite, uv(piece.right, piece.top)});
+    frame.vertices.push_back({at + Vec2{width, height}, kWhite, uv(piece.right, piece.bottom)});
+    frame.vertices.push_back({at + Vec2{0, height}, kWhite, uv(piece.left, piece.bottom)});
+    DrawCommand& command = frame.commands.back();
+    for (const int index : {0, 1, 2, 0, 2, 3}) frame.indices.push_back(first - command.firstVertex + index);
+    command.vertexCount += 4;
+    command.indexCount += 6;
+}
+
+void addCommand(DrawList& frame, const std::shared_ptr<Texture>& texture, PixelSize output) {
+    frame.commands.push_back({.box = {0, 0, output.width, output.height},
+                              .texture = texture,
+                              .firstVertex = static_cast<int>(frame.vertices.size()),
+                              .firstIndex = static_cast<int>(frame.indices.size())});
+}
+
+TEST(SdlDevice, APictureDrawnTexelForPixelShowsItsOwnPixelsAndOneDrawnLargerIsStillFiltered) {
+    constexpr PixelSize kSize{60, 40};
+    constexpr PixelSize kOutput{320, 240};
+    constexpr PixelBox kWhole{0, 0, kSize.width, kSize.height};
+    constexpr PixelBox kPiece{20, 5, 50, 35};
+    const Image picture = noiseImage(kSize);
+    const auto texture = noise(kSize);
+    SdlDevice device;
+
+    // Drawn as it is, the whole and a piece in one batch; then twice as large; then as it is again.
+    DrawList frame;
+    addCommand(frame, texture, kOutput);
+    addPiece(frame, {10, 10}, kWhole, kSize, 1);
+    addPiece(frame, {100, 10}, kPiece, kSize, 1);
+    addCommand(frame, texture, kOutput);
+    addPiece(frame, {10, 100}, kWhole, kSize, 2);
+    addCommand(frame, texture, kOutput);
+    addPiece(frame, {200, 100}, kWhole, kSize, 1);
+    const Image shown = device.capture(frame, kOutput);
+
+    // Over opaque black, a premultiplied texel shows as its own colour.
+    int wrong = 0;
+    const auto expectAsIs = [&](int left, int top, PixelBox piece) {
+        for (int y = piece.top; y < piece.bottom; ++y) {
+            for (int x = piece.left; x < piece.right; ++x) {
+                const Color texel = picture.at(x, y);
+                if (shown.at(left + x - piece.left, top + y - piece.top) != Color{texel.r, texel.g, texel.b, 255}) {
+                    ++wrong;
+                }
+            }
+        }
+    };
+    expectAsIs(10, 10, kWhole);
+    expectAsIs(100, 10, kPiece);
+    expectAsIs(200, 100, kWhole);
+    EXPECT_EQ(wrong, 0);
+
+    // The enlarged one blends neighbouring texels, as it does in a frame of its own.
+    DrawList enlarged;
+    addCommand(enlarged, texture, kOutput);
+    addPiece(enlarged, {10, 100}, kWhole, kSize, 2);
+    const Image alone = device.capture(enlarged, kOutput);
+    int differing = 0;
+    int nearest = 0;
+    for (int y = 100; y < 100 + 2 * kSize.height; ++y) {
+        for (int x = 10; x < 10 + 2 * kSize.width; ++x) {
+            if (shown.at(x, y) != alone.at(x, y)) ++differing;
+            const Color texel = picture.at((x - 10) / 2, (y - 100) / 2);
+            if (alone.at(x, y) == Color{texel.r, texel.g, texel.b, 255}) ++nearest;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_LT(nearest, kSize.width * kSize.height);
 }
 
 TEST(SdlDevice, APictureThatAFrameDecodesItselfIsToldAsAWait) {
