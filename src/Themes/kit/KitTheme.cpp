@@ -98,6 +98,12 @@ void KitTheme::clearNotifyAnimate() {
 std::vector<std::string> KitTheme::layoutsShownBy(const SpinResult& result) const {
     std::vector<std::string> layouts;
     const auto add = [&](const SymbolShow& show) {
+        if (const auto* frames = std::get_if<FrameSet>(&show.source)) {
+            // The animation readies each picture after the one that it shows, but for its first.
+            const std::vector<std::string> names = frames->names();
+            if (!names.empty() && !names.front().starts_with('#')) layouts.push_back(getPic(names.front()));
+            return;
+        }
         const auto* layout = std::get_if<LayoutShow>(&show.source);
         if (!layout) return;
         layouts.push_back(getPic(layout->file));
