@@ -21,6 +21,8 @@ namespace {
 constexpr long kUnbuiltHolders = 2;
 /// Each reads a file's header.
 constexpr int kLookUpsPerFrame = 24;
+constexpr std::string_view kSkeletonEnding = ".json";
+constexpr std::string_view kAtlasEnding = ".atlas";
 
 /// The pictures, bitmap fonts and particle files that a tree built from it shows, at once or as it plays. Frames of
 /// sheets belong to sheets that are loaded with the machine.
@@ -63,6 +65,7 @@ std::vector<std::shared_ptr<Texture>> picturesOf(const Node& root) {
 struct LayoutWarmUp::Parse {
     std::atomic<bool> isDone = false;
     std::shared_ptr<LayoutData> data;
+    std::shared_ptr<Atlas> atlas;
 };
 
 void LayoutWarmUp::ctor() {
@@ -86,20 +89,26 @@ void LayoutWarmUp::prepare(const std::vector<std::string>& names) {
         }
         auto source = files.source(name);
         if (!source) continue;
-        if (!name.ends_with(".csb")) {
+        const bool isSkeleton = name.ends_with(kSkeletonEnding);
+        if (!name.ends_with(".csb") && !isSkeleton) {
             kept.push_back({.source = std::move(*source), .files = {name}, .isPicture = true});
             continue;
         }
+        std::optional<Files::Source> atlas;
+        if (isSkeleton) {
+            atlas = files.source(name.substr(0, name.size() - kSkeletonEnding.size()) + std::string{kAtlasEnding});
+        }
         auto parse = std::make_shared<Parse>();
-        parser_.post([parse, source = *source] {
+        parser_.post([parse, source = *source, atlas] {
             try {
                 parse->data = LayoutData::load(source);
+                if (atlas) parse->atlas = Atlas::load(*atlas);
             } catch (const std::exception&) {
                 // Loaded again where it shows, which reports why it is of no use.
             }
             parse->isDone.store(true, std::memory_order_release);
         });
-        kept.push_back({.source = std::move(*source), .parse = std::move(parse)});
+        kept.push_back({.source = std::move(*source), .atlas = std::move(atlas), .parse = std::move(parse)});
     }
     prepared_ = std::move(kept);
 }
@@ -152,6 +161,12 @@ bool LayoutWarmUp::finishParse(Prepared& layout) {
     layout.data = files.load<LayoutData>(layout.source.name);
     if (!layout.data) return false;
     collect(layout.data->root, layout.files);
+    if (layout.atlas && parse->atlas) {
+        files.adopt(*layout.atlas, std::move(parse->atlas));
+        if (const auto atlas = files.load<Atlas>(layout.atlas->name)) {
+            for (std::string& file : layout.files) file = pictureFile(atlas.get(), file);
+        }
+    }
     std::ranges::sort(layout.files);
     const auto [from, to] = std::ranges::unique(layout.files);
     layout.files.erase(from, to);

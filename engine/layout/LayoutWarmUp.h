@@ -27,8 +27,8 @@ public:
     void ctor();
     ~LayoutWarmUp() override;
 
-    /// Layouts, pictures, bitmap fonts and particle files, in place of what was asked before. Files that are missing or
-    /// corrupt are left to their show to report.
+    /// Layouts, skeletons (by their ".json", beside which lies their ".atlas"), pictures, bitmap fonts and particle
+    /// files, in place of what was asked before. Files that are missing or corrupt are left to their show to report.
     void prepare(const std::vector<std::string>& files);
     /// Pictures held and readied from now on, in place of those kept before, whether they are drawn or not: for those
     /// that come and go on screen, so that a release of unused pictures while they are off leaves them.
@@ -42,6 +42,8 @@ private:
     struct Parse;
     struct Prepared {
         Files::Source source;
+        /// A skeleton's, which names its pictures.
+        std::optional<Files::Source> atlas;
         std::shared_ptr<Parse> parse;
         std::shared_ptr<const LayoutData> data;
         /// Its pictures and fonts, by name, still to look up.

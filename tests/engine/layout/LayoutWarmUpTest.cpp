@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/effects/ParticleSystem.h"
+#include "engine/effects/Skeleton.h"
 #include "engine/layout/LayoutData.h"
 #include "engine/layout/LayoutWarmUp.h"
 #include "engine/render/Texture.h"
@@ -85,6 +86,20 @@ TEST(LayoutWarmUp, HoldsThePicturesOfALayoutsParticles) {
     stage.write("show.csb", R"({"root": {"children": [{"type": "particles", "file": "sparks.plist"}]}})");
     const auto warmUp = stage.add<LayoutWarmUp>();
     EXPECT_FALSE(readyThroughARelease(stage, *warmUp, {"show.csb"}, "spark.png").expired());
+}
+
+TEST(LayoutWarmUp, HoldsThePicturesThatASkeletonsAtlasNamesUntilTheSkeletonIsBuilt) {
+    Stage stage;
+    stage.writePicture("arrow_tip.png", {20, 10});
+    stage.write("arrow.json", R"({"root": {"children": [{"type": "sprite", "image": "tip"}]}})");
+    stage.write("arrow.atlas", R"({"tip": "arrow_tip.png"})");
+    const auto warmUp = stage.add<LayoutWarmUp>();
+    const auto picture = readyThroughARelease(stage, *warmUp, {"arrow.json"}, "arrow_tip.png");
+    EXPECT_FALSE(picture.expired());
+
+    showForAFrame(stage, *warmUp, *stage.add<Skeleton>("arrow.json", "arrow.atlas"));
+    EXPECT_TRUE(picture.expired()) << "released as the skeleton's own pictures are";
+    EXPECT_THAT(stage.director.missing(), IsEmpty());
 }
 
 TEST(LayoutWarmUp, HoldsAPictureThatCodeShowsByNameUntilItIsDrawn) {
