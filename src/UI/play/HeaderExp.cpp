@@ -4,6 +4,7 @@
 
 #include <fmt/printf.h>
 
+#include "engine/layout/LayoutWarmUp.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/Director.h"
@@ -33,6 +34,7 @@ constexpr Seconds kLandingTime = 0.35s;
 constexpr Coins kLongTotal = 1'000'000'000'000;
 
 constexpr std::string_view kStripeName = "DoubleExpEffect";
+constexpr std::string_view kStripe = "header/effect/double_exp.png";
 constexpr float kStripeLength = 195;
 
 struct Glow {
@@ -42,6 +44,7 @@ struct Glow {
 
 constexpr Glow kEndGlow{"header/effect/exp/end/%d.png", 15};
 constexpr Glow kWholeGlow{"header/effect/exp/whole/%d.png", 14};
+constexpr std::string_view kLight = "header/effect/exp/light.png";
 
 void playGlow(const Glow& glow, Node& parent, Vec2 position) {
     const double fps = glow.frames / (1.5 * kStep.count());
@@ -69,11 +72,19 @@ void Header::initExp(Node& levelArea) {
 }
 
 void Header::loadPics() {
+    // They first show in the frame that a win's experience arrives in, or that doubles it, and a release of unused
+    // pictures while they are off would take them.
+    std::vector<std::shared_ptr<Texture>> pictures;
+    const auto hold = [&pictures](std::string_view file) {
+        if (auto texture = director().textures().picture(file).texture) pictures.push_back(std::move(texture));
+    };
     for (const Glow& glow : {kWholeGlow, kEndGlow}) {
-        for (int frame = 1; frame <= glow.frames; ++frame) {
-            director().textures().loadAsync(fmt::sprintf(glow.pattern, frame), *this);
-        }
+        for (int frame = 1; frame <= glow.frames; ++frame) hold(fmt::sprintf(glow.pattern, frame));
     }
+    hold(kLight);
+    hold(kStripe);
+    hold(ANIMATE::Flight{}.image);
+    add(create<LayoutWarmUp>())->keep(std::move(pictures));
 }
 
 void Header::setLevel(int level) {
@@ -150,7 +161,7 @@ void Header::showExpGlow() {
     playGlow(kEndGlow, *expBar_->right, {0, kBar.size.height / 2});
     expHolder_->after(lightRun, [this] { playGlow(kWholeGlow, *expHolder_, kBar.center()); });
 
-    const auto light = expHolder_->add(create<Sprite>("header/effect/exp/light.png"));
+    const auto light = expHolder_->add(create<Sprite>(kLight));
     light->setBlend(Blend::add);
     light->setOpacity(0);
     const float y = kBar.center().y;
@@ -166,7 +177,7 @@ void Header::showDoubleExpEffect(bool show) {
     const auto window = expHolder_->add(create<ClipNode>(kBar.size), kBar.origin);
     window->setName(std::string(kStripeName));
     const auto stripe = window->add(create<Node>());
-    for (const float x : {-kStripeLength, 0.0F}) KoviNode::addSprite(*stripe, "header/effect/double_exp.png", {x, 0});
+    for (const float x : {-kStripeLength, 0.0F}) KoviNode::addSprite(*stripe, kStripe, {x, 0});
     stripe->runAction(act::forever(act::sequence({act::moveTo(3s, {kStripeLength, 0}), act::place({})})));
 }
 
