@@ -28,6 +28,8 @@ struct BonusLayouts {
     std::string_view reveal = "itemAnimate.csb";
     /// The numbered bitmap fonts that its code writes with, beside the layouts' own, readied with them.
     std::vector<int> fonts;
+    /// The machine's own bitmap fonts that its code writes with, by their path in its folder.
+    std::vector<std::string_view> ownFonts;
 };
 
 /// The three classes that draw a machine's pick game (see `bonusTrio`).

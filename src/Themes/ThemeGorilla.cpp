@@ -11,6 +11,11 @@
 namespace valtoria {
 namespace {
 
+constexpr int kPrizeFont = 23;
+constexpr int kCountFont = 18;
+/// Of the revealed words and amounts, as the pick screen writes them.
+constexpr int kRevealFont = BonusScene::ValueStyle{}.fontName;
+
 class BonusDialogGorilla : public BonusBaseDialog {
 public:
     void ctor(BonusBaseControl& control) {
@@ -24,7 +29,8 @@ protected:
     void fill(BonusPanel which, Node& panel, Coins value) override {
         if (which == BonusPanel::start) return;
         constexpr Vec2 kNumberAt{300, 33};
-        const auto number = panel.child("numberParent")->add(create<NumberFont>(23, value, true, "$"), kNumberAt);
+        const auto number =
+            panel.child("numberParent")->add(create<NumberFont>(kPrizeFont, value, true, "$"), kNumberAt);
         number->setScale(0.8f - 0.03f * static_cast<float>(digitsOf(value)));
         fadeInLate(*number, 40_frames);
     }
@@ -38,8 +44,8 @@ public:
         for (int tag = 1; tag <= kItems; ++tag) {
             if (const auto item = node->findByTag(tag)) items.push_back(item);
         }
-        chances = addCounter(create<NumberFont>(18, times, true), {112, 26}, 1.2f);
-        coins = addCounter(create<NumberFont>(18, win, true, "$"), {694, 26}, 1.2f);
+        chances = addCounter(create<NumberFont>(kCountFont, times, true), {112, 26}, 1.2f);
+        coins = addCounter(create<NumberFont>(kCountFont, win, true, "$"), {694, 26}, 1.2f);
         style = {.fullScaleDigit = 5, .fontSize = 1.5f, .picScale = 0.75f};
     }
 };
@@ -89,7 +95,8 @@ const ThemeInfo kInfo{
     .payTable = payTable(),
     .orbitSet = {},
     .scan = {.wildsEverywhere = true, .sortsWinLines = false, .derivesFreeSpins = false},
-    .bonusUI = bonusTrio<BonusDialogGorilla, BonusSceneGorilla, BonusAnimationGorilla>(),
+    .bonusUI = bonusTrio<BonusDialogGorilla, BonusSceneGorilla, BonusAnimationGorilla>(
+        {.fonts = {kPrizeFont, kCountFont, kRevealFont}}),
 };
 
 SymbolShow clipped(std::string file, int frames, Vec2 offset, std::string stencil) {

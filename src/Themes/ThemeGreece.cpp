@@ -8,6 +8,11 @@
 namespace valtoria {
 namespace {
 
+constexpr int kCountFont = 19;
+constexpr std::string_view kCoinsFont = "bonusgame/800D.fnt";
+/// Of the revealed words and amounts, as the pick screen writes them.
+constexpr int kRevealFont = BonusScene::ValueStyle{}.fontName;
+
 class BonusDialogGreece : public BonusBaseDialog {
 public:
     void ctor(BonusBaseControl& control) {
@@ -30,8 +35,8 @@ public:
         takeItems(FrameSet{"{:02}", kItems}.names());
         node->child("tuo")->setZOrder(2);
         // The picks left are counted, but never shown.
-        chances = addCounter(create<NumberFont>(19, times, true), {112, 26}, 0);
-        const std::string font = control.theme().getPic("bonusgame/800D.fnt");
+        chances = addCounter(create<NumberFont>(kCountFont, times, true), {112, 26}, 0);
+        const std::string font = control.theme().getPic(kCoinsFont);
         coins = addCounter(create<NumberFont>(font, win, true, "$"), {694, 26}, 1.2f);
         style = {.fullScaleDigit = 3, .fontSize = 1.9f};
     }
@@ -52,7 +57,8 @@ const ThemeInfo kInfo{
     .big_pic = {kScatter, kBonus},
     .orbitSet = {0, 1, 2},
     .anticipation = Anticipate::reel(4).after(2, 3, {kScatter, kBonus}),
-    .bonusUI = bonusTrio<BonusDialogGreece, BonusSceneGreece, BonusAnimationGreece>(),
+    .bonusUI = bonusTrio<BonusDialogGreece, BonusSceneGreece, BonusAnimationGreece>(
+        {.fonts = {kCountFont, kRevealFont}, .ownFonts = {kCoinsFont}}),
 };
 
 LayoutShow clipped(std::string file, int frames, std::string stencil, Vec2 offset = {}) {

@@ -10,6 +10,8 @@ constexpr int kStartFont = 20;
 constexpr int kPicksFont = 19;
 /// Of the revealed words and amounts, as the pick screen writes them.
 constexpr int kRevealFont = BonusScene::ValueStyle{}.fontName;
+constexpr std::string_view kResultFont = "fonts/ziti32.fnt";
+constexpr std::string_view kCoinsFont = "fonts/ziti31.fnt";
 
 class BonusDialogLong : public BonusBaseDialog {
 public:
@@ -28,7 +30,7 @@ protected:
         if (which == BonusPanel::start) {
             number->add(FONTS::create(kStartFont, FONTS::commas(value)));
         } else {
-            number->add(FONTS::create(ctl->theme().getPic("fonts/ziti32.fnt"), COIN_PARSER(value)));
+            number->add(FONTS::create(ctl->theme().getPic(kResultFont), COIN_PARSER(value)));
             number->setScale(1.6f - 0.06f * static_cast<float>(digitsOf(value)));
         }
         fadeInLate(*number, 40_frames);
@@ -45,8 +47,7 @@ public:
         for (const char* name : {"shizi", "tuo2"}) node->child(name)->setZOrder(2);
         // The picks left are counted, but never shown.
         chances = addCounter(create<NumberFont>(kPicksFont, times, true), {112, 26}, 0);
-        coins =
-            addCounter(create<NumberFont>(control.theme().getPic("fonts/ziti31.fnt"), win, true, "$"), {694, 26}, 1.4f);
+        coins = addCounter(create<NumberFont>(control.theme().getPic(kCoinsFont), win, true, "$"), {694, 26}, 1.4f);
         // Words are drawn at 0.4 of the numbers' size, as revealed and as shown on the items left.
         style = {.fullScaleDigit = 3, .fontSize = 1.9f, .picScale = 0.4f};
     }
@@ -67,8 +68,10 @@ const ThemeInfo kInfo{
     .sideOffset = {53, 36},
     .big_pic = {kScatter},
     .anticipation = Anticipate::reel(3).after(1, 2),
-    .bonusUI = bonusTrio<BonusDialogLong, BonusSceneLong, BonusAnimationLong>(
-        {.reveal = "bonusAnimate.csb", .fonts = {kStartFont, kPicksFont, kRevealFont}}),
+    .bonusUI =
+        bonusTrio<BonusDialogLong, BonusSceneLong, BonusAnimationLong>({.reveal = "bonusAnimate.csb",
+                                                                        .fonts = {kStartFont, kPicksFont, kRevealFont},
+                                                                        .ownFonts = {kResultFont, kCoinsFont}}),
 };
 
 constexpr Vec2 kCellCorner{-57, -42};

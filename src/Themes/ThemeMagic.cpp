@@ -9,6 +9,10 @@
 namespace valtoria {
 namespace {
 
+constexpr int kCountFont = 10;
+/// Of the revealed words and amounts, as the pick screen writes them.
+constexpr int kRevealFont = BonusScene::ValueStyle{}.fontName;
+
 class BonusDialogMagic : public BonusBaseDialog {
 public:
     void ctor(BonusBaseControl& control) {
@@ -33,8 +37,8 @@ public:
         std::erase(cards, kTitle);
         takeItems(cards);
         node->child(kTitle)->setZOrder(2);
-        chances = addCounter(create<NumberFont>(10, times, true), {112, 26}, 1);
-        coins = addCounter(create<NumberFont>(10, win, true, "$"), {694, 26}, 1);
+        chances = addCounter(create<NumberFont>(kCountFont, times, true), {112, 26}, 1);
+        coins = addCounter(create<NumberFont>(kCountFont, win, true, "$"), {694, 26}, 1);
         style = {.fullScaleDigit = 3, .fontSize = 1.5f};
     }
 };
@@ -61,7 +65,7 @@ const ThemeInfo kInfo{
     .sideOffset = {53, 36},
     .orbitSet = {2},
     .isStacked = true,
-    .bonusUI = bonusTrio<BonusDialogMagic, BonusSceneMagic, BonusAnimationMagic>(),
+    .bonusUI = bonusTrio<BonusDialogMagic, BonusSceneMagic, BonusAnimationMagic>({.fonts = {kCountFont, kRevealFont}}),
 };
 
 const ThemeRules kRules{

@@ -9,6 +9,11 @@
 namespace valtoria {
 namespace {
 
+constexpr int kCountFont = 19;
+constexpr int kPrizeFont = 5;
+/// Of the revealed words and amounts, as the pick screen writes them.
+constexpr int kRevealFont = BonusScene::ValueStyle{}.fontName;
+
 class BonusDialogMedusa : public BonusBaseDialog {
 public:
     void ctor(BonusBaseControl& control) {
@@ -20,7 +25,8 @@ public:
 protected:
     void fill(BonusPanel which, Node& panel, Coins value) override {
         const bool isStart = which == BonusPanel::start;
-        const auto number = isStart ? create<NumberFont>(19, value, true) : create<NumberFont>(5, value, true, "$");
+        const auto number =
+            isStart ? create<NumberFont>(kCountFont, value, true) : create<NumberFont>(kPrizeFont, value, true, "$");
         number->setScale(isStart ? 1 : 1.4f);
         fadeInLate(*panel.add(number), 50_frames);
     }
@@ -34,8 +40,8 @@ public:
             // A plinth, and the soldier on it.
             if (const auto parts = node->child(place)->children(); parts.size() > 1) items.push_back(parts[1]);
         }
-        chances = addCounter(create<NumberFont>(19, times, true), {112, 26}, 0.8f);
-        coins = addCounter(create<NumberFont>(19, win, true, "$"), {694, 26}, 0.7f);
+        chances = addCounter(create<NumberFont>(kCountFont, times, true), {112, 26}, 0.8f);
+        coins = addCounter(create<NumberFont>(kCountFont, win, true, "$"), {694, 26}, 0.7f);
         style = {.fullScaleDigit = 3, .fontSize = 1.5f, .picScale = 0.6f};
     }
 };
@@ -70,7 +76,8 @@ const ThemeInfo kInfo{
     .orbitSet = {0},
     .scan = {.wildsEverywhere = true, .sortsWinLines = false, .derivesFreeSpins = false},
     .anticipation = isAnticipated,
-    .bonusUI = bonusTrio<BonusDialogMedusa, BonusSceneMedusa, BonusAnimationMedusa>(),
+    .bonusUI = bonusTrio<BonusDialogMedusa, BonusSceneMedusa, BonusAnimationMedusa>(
+        {.fonts = {kCountFont, kPrizeFont, kRevealFont}}),
 };
 
 SymbolShow landing(std::string file) {

@@ -35,6 +35,7 @@ std::vector<std::string> pickGameFiles(const Theme& theme) {
         if (!layout.empty()) files.push_back(pickGameFile(theme, layout));
     }
     for (const int font : trio->layouts.fonts) files.emplace_back(FONTS::file(font));
+    for (const std::string_view font : trio->layouts.ownFonts) files.push_back(theme.getPic(font));
     return files;
 }
 
