@@ -185,6 +185,8 @@ public:
     virtual Handle<Node> drawPayLineItem(int reel, int cellRow);
     /// The running frame around a cell of a win line.
     Handle<Sprite> makeLineFrame(int reel, int cellRow) const;
+    /// The picture that the frame around a win line's cell first shows.
+    std::string lineFramePicture() const;
 
     struct ItemAnimation {
         Action action;
@@ -215,6 +217,11 @@ public:
     virtual std::string freeSpinStartLayout() const;
     /// The layouts of this machine's own shows that the result brings, to be readied while the reels still turn.
     virtual std::vector<std::string> layoutsShownBy(const SpinResult&) const { return {}; }
+    /// For `layoutsShownBy`: the first picture of a frame animation of the machine's folder, which the animation does
+    /// not ready itself as it does each next one. None where the animation shows no picture first.
+    std::optional<std::string> firstPictureOf(const FrameSet& frames) const;
+    /// For `layoutsShownBy`: the file that readies what `addSpinAnimation` shows from `path`.
+    std::string skeletonFile(std::string_view path) const;
 
     // Sounds, by their short keys. "s0" is the music; a key without a file is skipped.
 
@@ -377,6 +384,8 @@ private:
     void preLoadResAsync();
     std::optional<std::string> findSound(std::string_view key) const;
     void showWinLine(Node& holder, const WinLine& win);
+    /// The pictures of the frame around a win line's cells.
+    FrameSet lineFrames() const;
 
     const ThemeInfo* info_ = nullptr;
     std::vector<KeyReader> ownKeys_;

@@ -74,10 +74,20 @@ Seconds Theme::playSelfFrameAnimation(Sprite& sprite, const FrameSet& frames, co
     return pass.duration();
 }
 
+std::optional<std::string> Theme::firstPictureOf(const FrameSet& frames) const {
+    const std::vector<std::string> names = frames.names();
+    if (names.empty() || names.front().starts_with('#')) return std::nullopt;
+    return getPic(names.front());
+}
+
+std::string Theme::skeletonFile(std::string_view path) const {
+    return getPic(path) + ".json";
+}
+
 Handle<Skeleton> Theme::addSpinAnimation(Node& parent, std::string_view path, Vec2 position, std::string_view animation,
                                          const SkeletonOptions& options) {
     const std::string files = getPic(path);
-    const auto skeleton = parent.add(create<Skeleton>(files + ".json", files + ".atlas"), position, options.z);
+    const auto skeleton = parent.add(create<Skeleton>(skeletonFile(path), files + ".atlas"), position, options.z);
     skeleton->setTimeScale(options.timeScale);
     skeleton->onComplete([this, &skeleton = *skeleton, options] {
         if (!options.keep) removeAfter(skeleton, 1s);

@@ -44,12 +44,19 @@ void Theme::showWinLine(Node& holder, const WinLine& win) {
     for (int reel = 1; reel <= win.count; ++reel) holder.add(drawPayLineItem(reel, lines[win.line - 1][reel - 1] + 1));
 }
 
+FrameSet Theme::lineFrames() const {
+    return row == 4 ? FrameSet{"common/zouxian4/{}.png", 12} : FrameSet{"common/zouxian3/{}.png", 24};
+}
+
 Handle<Sprite> Theme::makeLineFrame(int reel, int cellRow) const {
-    const FrameSet frames = row == 4 ? FrameSet{"common/zouxian4/{}.png", 12} : FrameSet{"common/zouxian3/{}.png", 24};
     auto frame = create<Sprite>();
     frame->setPosition(getCellPos(cellRow, reel));
-    frame->runAction(act::repeat(act::animate(frames.names(), kPictureTime), kLineFrameLoops));
+    frame->runAction(act::repeat(act::animate(lineFrames().names(), kPictureTime), kLineFrameLoops));
     return frame;
+}
+
+std::string Theme::lineFramePicture() const {
+    return lineFrames().names().front();
 }
 
 Handle<Node> Theme::drawPayLineItem(int reel, int cellRow) {

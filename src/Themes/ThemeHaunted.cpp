@@ -11,6 +11,11 @@ namespace {
 
 constexpr ResultKey<StartGameValue> kFreeSpinGame{"theme_haunted_night_free_spin_game"};
 constexpr StartGameShow kStartGame{kFreeSpinGame.name, "scattergame/gameScene.csb"};
+constexpr std::string_view kReveal = "scattergame/itemAction.csb";
+
+std::string awardPicture(int freeSpins) {
+    return fmt::format("scattergame/{}freespin.png", freeSpins);
+}
 
 class HauntedFreeGame : public StartGame {
 public:
@@ -51,9 +56,8 @@ private:
             button->setTouchEnabled(false);
             button->setBright(button.get() == &tapped);
         }
-        itemAction_ = add(playLayout(theme->getPic("scattergame/itemAction.csb"), tapped.position(), {0, 15}));
-        itemAction_->child<Sprite>("10freespin")
-            ->setPicture(theme->getPic(fmt::format("scattergame/{}freespin.png", freeNum_)));
+        itemAction_ = add(playLayout(theme->getPic(kReveal), tapped.position(), {0, 15}));
+        itemAction_->child<Sprite>("10freespin")->setPicture(theme->getPic(awardPicture(freeNum_)));
         onEveExit();
     }
 
@@ -92,6 +96,16 @@ public:
         setStartGame(kStartGame);
         warmUp({kStartGame.layout});
         handleKey(kFreeSpinGame, Stage::beforeFreeSpins, &ThemeHaunted::handleFreeSpinGame);
+    }
+
+    /// With what the tapped button reveals.
+    std::vector<std::string> layoutsShownBy(const SpinResult& result) const override {
+        std::vector<std::string> layouts = StartGameTheme::layoutsShownBy(result);
+        if (const auto* game = result.find(kFreeSpinGame)) {
+            layouts.push_back(getPic(kReveal));
+            layouts.push_back(getPic(awardPicture(game->value)));
+        }
+        return layouts;
     }
 
     void cleanStatus(bool keepSounds) override {

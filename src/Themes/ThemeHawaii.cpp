@@ -35,6 +35,8 @@ constexpr std::array kSlideShares{0.6, 0.8, 1.0};
 constexpr double kSlideStepsPerSecond = 24;
 constexpr int kSlidingZ = 20;
 constexpr int kShowZ = 10;
+constexpr std::string_view kArrow = "arrow/skeleton";
+constexpr std::string_view kMultiple = "multiple/skeleton";
 
 const ThemeInfo kInfo{
     .id = 26,
@@ -75,6 +77,14 @@ public:
         for (int reel = 1; reel <= col; ++reel) {
             if (std::ranges::count(spin.item_list.column(reel), kWild) > 0) spin.set(kDealShow);
         }
+    }
+
+    std::vector<std::string> layoutsShownBy(const SpinResult& result) const override {
+        std::vector<std::string> layouts = ShapedTheme::layoutsShownBy(result);
+        // A wild that an edge cuts slides in under an arrow.
+        if (result.has(kDealShow.name)) layouts.push_back(skeletonFile(kArrow));
+        if (result.has(kWinMultiple.name)) layouts.push_back(skeletonFile(kMultiple));
+        return layouts;
     }
 
     std::optional<Seconds> animateItem(Symbol, int reel, int cellRow, bool trigger) override {
@@ -143,7 +153,7 @@ private:
     /// Moves a cell's picture `rise` cells up, or down.
     Seconds adjustWild(ReelCell& cell, int reel, int rise) {
         playMusic("w2", Play::once);
-        const auto arrow = addSpinAnimation(animateNode(), "arrow/skeleton", middleOf(reel), "out_a", {.z = kShowZ});
+        const auto arrow = addSpinAnimation(animateNode(), kArrow, middleOf(reel), "out_a", {.z = kShowZ});
         arrow->setName("arrow");
         arrow->setScale(1.3f);
         arrow->setRotation(rise > 0 ? 180 : 0);
@@ -179,7 +189,7 @@ private:
         const auto multiple = spin.take(kWinMultiple);
         if (!multiple) return ctl->handleResult();
         const std::string animation = fmt::format("out_{}", *multiple);
-        addSpinAnimation(*spinLayer, "multiple/skeleton", spinLayer->toLocal(kDesignCenter), animation,
+        addSpinAnimation(*spinLayer, kMultiple, spinLayer->toLocal(kDesignCenter), animation,
                          {.z = kShowZ, .done = [this] { ctl->handleResult(); }})
             ->setName("multiple");
         playMusic("w2");

@@ -47,6 +47,7 @@ constexpr Vec2 kCellCorner{-57, -41.5f};
 const LayoutShow kWildWin{"wild/wildAnimate.csb", 110, kCellCorner};
 const Rect kWildArea{{-55, -40}, {110, 80}};
 const LayoutShow kScatterWin{"scatter2/scatterAnimate.csb", 110, kCellCorner};
+constexpr std::string_view kSparks = "scatter2/qishilizi.plist";
 const Rect kScatterArea{{-55, -100}, {110, 300}};
 const SymbolShow kChange{.source = LayoutShow{.file = "changer/changerAnimate.csb",
                                               .frames = 65,
@@ -73,6 +74,18 @@ public:
 
     void onSpinStop(SpinResult& spin) override { dropUndrawable(*this, spin, kChangesInto); }
 
+    std::vector<std::string> layoutsShownBy(const SpinResult& result) const override {
+        std::vector<std::string> layouts = KitTheme::layoutsShownBy(result);
+        if (result.has(kChangesInto.name)) addFilesOf(kChange, layouts);
+        // Its own shows of the scatters that bring the free spins, and of a wild on a win line.
+        if (result.free_spins) {
+            addFilesOf({.source = kScatterWin}, layouts);
+            layouts.push_back(getPic(kSparks));
+        }
+        if (winsWithWild(result)) addFilesOf({.source = kWildWin}, layouts);
+        return layouts;
+    }
+
     void genSpecials() override {
         KitTheme::genSpecials();
         SpinResult& spin = *result();
@@ -96,7 +109,7 @@ private:
     void addSparks(Node& scatterShow) {
         const auto outline = scatterShow.add(create<ClipNode>());
         outline->setStencilPicture(pictureOf(kScatter));
-        const auto sparks = outline->add(create<ParticleSystem>(getPic("scatter2/qishilizi.plist")));
+        const auto sparks = outline->add(create<ParticleSystem>(getPic(kSparks)));
         sparks->setScale(0.34f, 0.47f);
         sparks->setRotation(-120);
         sparks->setVisible(false);

@@ -39,6 +39,7 @@ const FrameSet kBubbles{"freespin/bubble/{}.png", 48};
 const FrameSet kToBar{"i_0_to_bar/{}.png", 24};
 const FrameSet kBarWin{"i_0_b/{}.png", 36};
 const FrameSet kReelEffect{"respin/spin/{}.png", 13};
+constexpr std::string_view kRespinCount = "respin/skeleton";
 
 const ThemeInfo kInfo{
     .id = 37,
@@ -99,6 +100,15 @@ public:
         for (int cellRow = 1; cellRow <= row; ++cellRow) {
             updateCellSprite(cellAt(reel, cellRow), board().at(reel, cellRow), {.reel = reel, .isFree = inFreeSpins()});
         }
+    }
+
+    std::vector<std::string> layoutsShownBy(const SpinResult& result) const override {
+        std::vector<std::string> layouts = ShapedTheme::layoutsShownBy(result);
+        if (result.has(kBoards.name)) {
+            layouts.push_back(skeletonFile(kRespinCount));
+            if (auto first = firstPictureOf(kReelEffect)) layouts.push_back(std::move(*first));
+        }
+        return layouts;
     }
 
     void clearNotifyAnimate() override {
@@ -196,7 +206,7 @@ private:
 
     void showRespinCount(int respins) {
         const std::string animation = fmt::format("pop_{}", std::min(respins, kLargestCountShown));
-        addSpinAnimation(animateNode(), "respin/skeleton", getCellPos(kMiddleRow, 3), animation, {.z = 10})
+        addSpinAnimation(animateNode(), kRespinCount, getCellPos(kMiddleRow, 3), animation, {.z = 10})
             ->setName(animation);
     }
 

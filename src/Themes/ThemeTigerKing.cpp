@@ -90,11 +90,28 @@ void read(const Field& field, RespinBoard& board) {
 constexpr ResultKey<std::vector<RespinBoard>> kBoards{"theme_tiger_king_extra_item_list"};
 constexpr ResultKey<std::vector<Holds>> kHolds{"theme_tiger_king_win_items"};
 constexpr std::string_view kRespinFrame = "respin/respin.csb";
+constexpr std::string_view kTileShadow = "respin/below.png";
+constexpr std::string_view kTileMiddle = "respin/middle.png";
+constexpr std::string_view kTileFrame = "respin/frame.png";
+
+std::string_view tileFloor(bool isFree) {
+    return isFree ? "respin/floor2.png" : "respin/floor1.png";
+}
+
+/// A low symbol's held tile is a picture of its own.
+std::string ownTile(Symbol key) {
+    return fmt::format("respin/i_{}.png", key.text());
+}
+
+bool hasOwnTile(Symbol key) {
+    return key.number() <= 1;
+}
 
 constexpr Seconds kSlideTime = 0.5s;
 constexpr Vec2 kShadowSlide{15, -15};
 /// The symbol that is gilded during free spins.
 constexpr Symbol kGildedKey{2};
+constexpr std::string_view kGilded = "i_2_f.png";
 
 Vec2 tileSlide(CellRef cell) {
     return {-8, 8 + cell.row - 1};
@@ -147,7 +164,7 @@ public:
 
     void updateReelFreeBack(Sprite& floor, bool on, int reel) override {
         KitTheme::updateReelFreeBack(floor, on, reel);
-        pics[kGildedKey] = getPic(on ? "i_2_f.png" : "i_2.png");
+        pics[kGildedKey] = getPic(on ? kGilded : "i_2.png");
     }
 
     /// Leaves the result with sound boards only, and exactly one list of sound holds for each.
@@ -164,6 +181,9 @@ public:
         }
         spin.set(kHolds, std::move(holds));
     }
+
+protected:
+    std::vector<std::string> freeBackPictures() const override { return {getPic(kGilded)}; }
 
 private:
     /// The shadow and the holder move within the back piece, whose plate stays over the reel's own cell.
@@ -183,7 +203,21 @@ private:
 
     std::vector<std::string> layoutsShownBy(const SpinResult& result) const override {
         std::vector<std::string> layouts = KitTheme::layoutsShownBy(result);
-        if (result.has(kBoards.name)) layouts.push_back(getPic(kRespinFrame));
+        if (!result.has(kBoards.name)) return layouts;
+        layouts.push_back(getPic(kRespinFrame));
+        for (const std::string_view picture : {kTileShadow, kTileMiddle}) layouts.push_back(getPic(picture));
+        const auto* holds = result.find(kHolds);
+        if (!holds) return layouts;
+        for (const Holds& each : *holds) {
+            for (const Hold& hold : each) {
+                if (hasOwnTile(hold.key)) {
+                    layouts.push_back(getPic(ownTile(hold.key)));
+                } else {
+                    layouts.push_back(getPic(kTileFrame));
+                    layouts.push_back(getPic(tileFloor(isFreeTile())));
+                }
+            }
+        }
         return layouts;
     }
 
@@ -219,26 +253,27 @@ private:
 
         tile.back = upperLayer_->add(create<Node>(), centre, cell.reel * 10 - cell.row);
         tile.back->setTag(tag);
-        tile.shadow = tile.back->add(create<Sprite>(getPic("respin/below.png")));
+        tile.shadow = tile.back->add(create<Sprite>(getPic(kTileShadow)));
         tile.shadow->setOpacity(165);
         tile.shadow->setScale(0.97f);
-        tile.back->add(create<Sprite>(getPic("respin/middle.png")));
+        tile.back->add(create<Sprite>(getPic(kTileMiddle)));
         tile.holder = tile.back->add(create<Node>());
 
         tile.front = topLayer_->add(create<Node>(), centre, tag);
         tile.front->setTag(tag);
         tile.front->setName("held");
-        if (key.number() > 1) {
-            const bool isFree = inFreeSpins() || ctl->freespin > 0;
-            tile.holder->add(create<Sprite>(getPic("respin/frame.png")));
-            tile.front->add(create<Sprite>(getPic(isFree ? "respin/floor2.png" : "respin/floor1.png")));
+        if (!hasOwnTile(key)) {
+            tile.holder->add(create<Sprite>(getPic(kTileFrame)));
+            tile.front->add(create<Sprite>(getPic(tileFloor(isFreeTile()))));
             tile.front->add(create<Sprite>(pictureOf(key)));
         } else {
-            tile.front->add(create<Sprite>(getPic(fmt::format("respin/i_{}.png", key.text()))));
+            tile.front->add(create<Sprite>(getPic(ownTile(key))));
         }
         slide(tile, tileSlide(cell), kShadowSlide);
         tile.front->runAction(act::moveBy(kSlideTime, tileSlide(cell)));
     }
+
+    bool isFreeTile() const { return inFreeSpins() || ctl->freespin > 0; }
 
     /// The front piece slides in with the holder, but stays put while the tile is taken off.
     static void slide(const Tile& tile, Vec2 holder, Vec2 shadow) {

@@ -9,6 +9,7 @@
 #include "src/Common/Fonts.h"
 #include "src/UI/bonus/BonusBaseDialog.h"
 #include "src/UI/login/LoadingView.h"
+#include "src/UI/play/CollectJackpot.h"
 #include "src/UI/play/Footer.h"
 #include "src/UI/play/FreeSpinDialog.h"
 #include "src/UI/play/JackpotBetDialog.h"
@@ -59,7 +60,9 @@ TEST(WarmUp, AResultReadiesTheLayoutsOfTheShowsItBrings) {
              {{{"free_spins", 5}}, {"longfreespin/freespin.csb"}},
              {{{"jackpot_win", 2'000'000}}, {"supperbigwin/jackpot.csb"}},
              {{{"theme_jackpot_coins", 2'000'000}}, {"supperbigwin/jackpot.csb"}},
-             {{{"mega_win", 1}, {"big_win", 1}, {"5ofakind", 1}}, {"megawin/megawin.csb", "bigwin/bigwin.csb"}},
+             {{{"mega_win", 1}, {"big_win", 1}, {"5ofakind", 1}},
+              {"megawin/megawin.csb", "bigwin/bigwin.csb", "theme/big_win_particle_b.plist",
+               "theme/big_win_particle_f.plist"}},
              {{{"5ofakind", 1}}, {"5ofakind/5ofakind.csb"}},
              {Json::object(), {}},
          }) {
@@ -89,7 +92,8 @@ TEST(WarmUp, AMachineAddsTheShowsOfTheSymbolsThatBringTheFeature) {
     game.queue(game.blankWith({{{2, 2}, kWild}}), {{"total_win", 100}, {"win_lines", Json::array()}});
     awaitReply(game);
     EXPECT_THAT(warmUpOf(game).held(),
-                UnorderedElementsAre(theme.getPic("wild/wildAnimate.csb"), theme.getPic("wild/sunshade.png")));
+                UnorderedElementsAre(theme.getPic("wild/wildAnimate.csb"), theme.getPic("wild/sunshade.png"),
+                                     theme.lineFramePicture()));
     game.robot.playToRest();
 }
 
@@ -139,6 +143,31 @@ TEST(WarmUp, AResultReadiesWhatItsShowsDrawByNameBesideTheirLayouts) {
               {{"free_spins", 5}},
               {inTheme(themeId::Dreams, "scatter_notify/1.png"), inTheme(themeId::Dreams, "scatter/1.png")},
               {inTheme(themeId::Dreams, "scatter/2.png")}},
+             {"the first picture of the frame around a win line's cells",
+              themeId::Long,
+              {},
+              {{"total_win", 100}, {"win_lines", Json::array()}},
+              {"common/zouxian4/1.png"},
+              {"common/zouxian4/2.png"}},
+             {"the skeleton of a win's multiplier",
+              themeId::Hawaii,
+              {},
+              {{"theme_win_multiple", 2}, {"total_win", 100}, {"win_lines", Json::array()}},
+              {inTheme(themeId::Hawaii, "multiple/skeleton.json")},
+              {inTheme(themeId::Hawaii, "arrow/skeleton.json")}},
+             {"the show of the changers and its mask",
+              themeId::Knight,
+              {{{2, 2}, Symbol{"c"}}},
+              {{"theme_knight_changer", 3}},
+              {inTheme(themeId::Knight, "changer/changerAnimate.csb"), inTheme(themeId::Knight, "i_c.png")},
+              {}},
+             {"what the start game's tapped button reveals",
+              themeId::Haunted,
+              {{{1, 1}, kScatter}, {{3, 2}, kScatter}, {{5, 3}, kScatter}},
+              {{"free_spins", 8}, {"theme_haunted_night_free_spin_game", {{"items", {8}}}}},
+              {inTheme(themeId::Haunted, "scattergame/itemAction.csb"),
+               inTheme(themeId::Haunted, "scattergame/8freespin.png")},
+              {inTheme(themeId::Haunted, "scattergame/10freespin.png")}},
              {"the stars that a win lights",
               themeId::Long,
               {},
@@ -147,8 +176,9 @@ TEST(WarmUp, AResultReadiesWhatItsShowsDrawByNameBesideTheirLayouts) {
               {"star/star3.png"}},
          }) {
         Table game{theme};
-        game.server.patch("enter_theme",
-                          {{"super_stars", {{"max_win", 0}, {"theme_super_stars", {1000, 2000, 3000}}}}});
+        // Without the jackpot's bet dialog, which would cover the spin button.
+        game.server.patch("enter_theme", {{"super_stars", {{"max_win", 0}, {"theme_super_stars", {1000, 2000, 3000}}}},
+                                          {"jackpot_bet", nullptr}});
         game.enter();
         game.advance(0.5s);
         Board board = game.blank();
@@ -224,6 +254,7 @@ TEST(WarmUp, APickGamesFontPagesAreWithTheRendererBeforeItShowsAndItWaitsForNone
     for (const auto& [theme, keys, symbol] : std::vector<Case>{
              {themeId::TigerKing, {{"bonus_game", pickGame}}, kBonus},
              {themeId::Long, {{"bonus_game", pickGame}}, kBonus},
+             {themeId::Medusa, {{"bonus_game", pickGame}}, kBonus},
              {themeId::Kitty, {{"free_spins", 5}, {"theme_kitty_free_spin_game", {{"items", {1, 1, 1}}}}}, kScatter},
          }) {
         Preloading renderer;
@@ -234,11 +265,14 @@ TEST(WarmUp, APickGamesFontPagesAreWithTheRendererBeforeItShowsAndItWaitsForNone
         awaitReply(game);
         awaitReady(game, warmUpOf(game));
         ASSERT_FALSE(game.shows<BonusBaseDialog>()) << theme;
-        const auto& fonts = game.theme().info().bonusUI->layouts.fonts;
-        ASSERT_THAT(fonts, Not(IsEmpty())) << theme;
+        const BonusLayouts& layouts = game.theme().info().bonusUI->layouts;
+        ASSERT_THAT(layouts.fonts, Not(IsEmpty())) << theme;
+        std::vector<std::string> fonts;
+        for (const int font : layouts.fonts) fonts.emplace_back(FONTS::file(font));
+        for (const std::string_view font : layouts.ownFonts) fonts.push_back(game.theme().getPic(font));
         std::vector<std::string> pages;
-        for (const int font : fonts) {
-            std::string page{FONTS::file(font)};
+        for (const std::string& font : fonts) {
+            std::string page = font;
             page.replace(page.size() - std::string_view{".fnt"}.size(), std::string::npos, ".png");
             const auto texture = director().textures().picture(page).texture;
             ASSERT_TRUE(texture) << page;
@@ -270,7 +304,12 @@ TEST(WarmUp, ARespinReadiesTheLayoutsOfTheMachinesRespins) {
                   return {{"theme_tiger_king_extra_item_list", {toJson(landed)}},
                           {"theme_tiger_king_win_items", Json::parse("[[[2, 2, 3]]]")}};
               },
-              {"respin/respin.csb"}},
+              {"respin/respin.csb", "respin/below.png", "respin/middle.png", "respin/frame.png", "respin/floor1.png"}},
+             {themeId::Mermaid,
+              [](const Board& landed) -> Json {
+                  return {{"spin_respin_list", {toJson(landed)}}};
+              },
+              {"respin/skeleton.json", "respin/spin/1.png"}},
              {themeId::Buffalo2,
               [](const Board& landed) -> Json {
                   return {{"theme_buffalo_item_list_2", toJson(landed)}};
@@ -367,20 +406,9 @@ bool isWithTheRenderer(const Texture& texture) {
     return texture.uploaded && !texture.awaitsDecoding();
 }
 
-TEST(WarmUp, TheFooterButtonsLooksAreWithTheRendererBeforeTheFirstTapAndOutlastARelease) {
-    Preloading renderer;
-    GameOptions options = Table::defaults();
-    options.renderer = &renderer;
-    Table game{themeId::Long, options};
-    std::vector<std::shared_ptr<Texture>> looks;
-    for (const char* look : {"spin.png", "spin_press.png", "spin_disable.png", "stop.png", "stop_press.png",
-                             "autospin.png", "autospin_press.png"}) {
-        looks.push_back(director().textures().picture(fmt::format("footer/footer/{}", look)).texture);
-    }
-    for (const Button* button : {&*game.ctl().footer->lineBtn, &*game.ctl().footer->betBtn}) {
-        for (const std::string_view look : button->looks())
-            looks.push_back(director().textures().picture(look).texture);
-    }
+/// Steps until the looks are with the renderer, and checks that they are, and that a release of unused pictures leaves
+/// them once nothing else holds them.
+void expectReadyAndKept(Table& game, std::vector<std::shared_ptr<Texture>> looks, std::string_view keeper) {
     ASSERT_THAT(looks, testing::Each(testing::NotNull()));
     const auto isResident = [&] {
         return std::ranges::all_of(looks, [](const auto& look) { return isWithTheRenderer(*look); });
@@ -389,13 +417,40 @@ TEST(WarmUp, TheFooterButtonsLooksAreWithTheRendererBeforeTheFirstTapAndOutlastA
         std::this_thread::sleep_for(20ms);
         game.frame();
     }
-    EXPECT_TRUE(isResident());
+    EXPECT_TRUE(isResident()) << keeper;
 
     const std::vector<std::weak_ptr<Texture>> held(looks.begin(), looks.end());
     looks.clear();
     director().textures().releaseUnused();
     game.frame();
-    for (const auto& look : held) EXPECT_FALSE(look.expired()) << "kept while the footer lasts";
+    for (const auto& look : held) EXPECT_FALSE(look.expired()) << "kept while the " << keeper << " lasts";
+}
+
+TEST(WarmUp, TheFootersAndTheHeadersLooksAreWithTheRendererBeforeTheyFirstShowAndOutlastARelease) {
+    Preloading renderer;
+    GameOptions options = Table::defaults();
+    options.renderer = &renderer;
+    Table game{themeId::Long, options};
+    const auto picture = [](std::string_view file) { return director().textures().picture(file).texture; };
+
+    // The spin button's looks and the bet buttons', before the first tap.
+    std::vector<std::shared_ptr<Texture>> footer;
+    for (const char* look : {"spin.png", "spin_press.png", "spin_disable.png", "stop.png", "stop_press.png",
+                             "autospin.png", "autospin_press.png"}) {
+        footer.push_back(picture(fmt::format("footer/footer/{}", look)));
+    }
+    for (const Button* button : {&*game.ctl().footer->lineBtn, &*game.ctl().footer->betBtn}) {
+        for (const std::string_view look : button->looks()) footer.push_back(picture(look));
+    }
+    expectReadyAndKept(game, std::move(footer), "footer");
+
+    // What an experience gain shows, before the first win.
+    std::vector<std::shared_ptr<Texture>> header;
+    for (const char* look : {"header/effect/exp/light.png", "header/effect/double_exp.png",
+                             "header/effect/exp/end/1.png", "header/effect/exp/whole/14.png", "little_diamond.png"}) {
+        header.push_back(picture(look));
+    }
+    expectReadyAndKept(game, std::move(header), "header");
 }
 
 TEST(WarmUp, TheJackpotsDialogAndTipAreWithTheRendererWhenTheyFirstShowAndTheDialogsPicturesGoWithIt) {
@@ -431,6 +486,35 @@ TEST(WarmUp, TheJackpotsDialogAndTipAreWithTheRendererWhenTheyFirstShowAndTheDia
     EXPECT_FALSE(game.shows<JackpotBetDialog>());
     for (const auto& texture : dialogsOwn) EXPECT_TRUE(texture.expired()) << "its large pictures go with it";
     EXPECT_TRUE(game.theme().jackpot->isShown());
+}
+
+TEST(WarmUp, AMetersPicturesAreWithTheRendererBeforeTheLoadingViewLiftsAndOutlastAReleaseWhileItShows) {
+    for (const int theme : {themeId::Thor, themeId::Gold}) {
+        Preloading renderer;
+        GameOptions options = Table::defaults();
+        options.renderer = &renderer;
+        Table game{theme, options};
+        std::vector<std::string> waits;
+        Texture::watchWaits([&](const std::string& file, auto) { waits.push_back(file); });
+        create<PlayScene>(theme)->run();
+        game.frame();
+        // Frames at about their pace, as the decoders run on the real clock.
+        for (int frame = 0; frame < 1000 && game.shows<LoadingView>(); ++frame) {
+            std::this_thread::sleep_for(5ms);
+            game.frame();
+        }
+        game.advance(1s);
+        Texture::watchWaits({});
+        ASSERT_TRUE(game.theme().collectJackpot) << theme;
+        EXPECT_THAT(waits, Not(Contains(testing::HasSubstr(game.theme().getPic("jackpot/"))))) << theme;
+
+        director().textures().releaseUnused();
+        game.frame();
+        for (const auto& texture : game.theme().collectJackpot->pictures()) {
+            EXPECT_TRUE(isWithTheRenderer(*texture))
+                << theme << ": " << texture->file() << ", the fill's and trail's too";
+        }
+    }
 }
 
 TEST(WarmUp, TheLoadingViewsLogoDecodesFromTheTapOnAndOutlastsTheLobbysRelease) {

@@ -125,8 +125,10 @@ void ThemeControl::onEntryReply(const EnterThemeReply& reply) {
     if (reply.jackpot_bet && !reply.bonus_game_id && !reply.free_spins) {
         jackpotBets_ = construct<JackpotBetDialog>(*this, *reply.jackpot_bet);
     }
-    // The dialog's pictures are large: they, and the jackpot tip's, are readied while the loading view is still up.
-    if (reply.jackpot_bet) warmUp(std::vector<std::string>{});
+    // The meter is built behind the loading view, and its pictures, the dialog's and the jackpot tip's are readied
+    // while the view still covers the machine.
+    if (reply.meter) theme->initCollectJackpot(*reply.meter);
+    if (reply.jackpot_bet || theme->collectJackpot) warmUp(std::vector<std::string>{});
     kovi::later(wait, *this, [this, reply] { onEnterTheme(reply); });
     if (!reply.free_spins) {
         theme->loadMusic("n1");
@@ -158,7 +160,6 @@ void ThemeControl::onEnterTheme(const EnterThemeReply& reply) {
     auto jackpotBets = std::exchange(jackpotBets_, nullptr);
     // The reels spin through symbols that the board at entry may not show.
     warmUp(std::vector<std::string>{});
-    if (reply.meter) theme->initCollectJackpot(*reply.meter);
     if (reply.bonus_game_id) {
         if (bet) changeBet(bet);
         open_old_bonus_game(*reply.bonus_game_id, reply.bonus_game_coins);

@@ -9,6 +9,7 @@
 #include "src/Controllers/play/ThemeControl.h"
 #include "src/Controllers/play/WinEffect.h"
 #include "src/Model/Theme.h"
+#include "src/UI/play/CollectJackpot.h"
 #include "src/UI/play/FreeSpinDialog.h"
 #include "src/UI/play/JackpotBetDialog.h"
 #include "src/UI/play/SpinLayer.h"
@@ -53,6 +54,7 @@ std::vector<std::string> ThemeControl::layoutsShownBy(const SpinResult& result) 
     std::vector<std::string> layouts = theme->layoutsShownBy(result);
     const auto add = [&layouts](std::string_view layout) { layouts.emplace_back(layout); };
     if (speedup_) add(Theme::kFastSpeedLayout);
+    if (result.total_win > 0) add(theme->lineFramePicture());
     if (result.free_spins && freewin) add(FreeSpinDialog::kLayout);
     if (result.free_spins && !freewin) {
         add(theme->freeSpinStartLayout());
@@ -68,9 +70,12 @@ std::vector<std::string> ThemeControl::layoutsShownBy(const SpinResult& result) 
     if (result.super_stars && theme->star) {
         std::ranges::move(theme->star->picturesLitBy(result.super_stars->total_win), std::back_inserter(layouts));
     }
-    if (result.mega_win) add(kMegaWin.layout);
-    if (result.big_win) add(kBigWin.layout);
-    if (result.fiveofakind && !result.mega_win && !result.big_win) add(kFiveOfAKind.layout);
+    const auto addEffect = [&layouts](const WinEffect& effect) {
+        std::ranges::move(filesOf(effect), std::back_inserter(layouts));
+    };
+    if (result.mega_win) addEffect(kMegaWin);
+    if (result.big_win) addEffect(kBigWin);
+    if (result.fiveofakind && !result.mega_win && !result.big_win) addEffect(kFiveOfAKind);
     return layouts;
 }
 
@@ -89,6 +94,7 @@ void ThemeControl::warmUp(const std::vector<std::string>& files) {
     // The jackpot's bet dialog and tip are built at entry, and first show a while after the loading view lifts.
     if (theme->jackpot) std::ranges::move(picturesOf(*theme->jackpot), std::back_inserter(kept));
     if (jackpotBets_) std::ranges::move(picturesOf(*jackpotBets_), std::back_inserter(kept));
+    if (theme->collectJackpot) std::ranges::move(theme->collectJackpot->pictures(), std::back_inserter(kept));
     warmUp_->keep(std::move(kept));
     warmUp_->prepare(files);
 }

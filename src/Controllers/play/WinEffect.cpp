@@ -21,6 +21,10 @@ Handle<ParticleSystem> addShower(Node& parent, std::string_view file, Seconds du
 
 }  // namespace
 
+std::vector<std::string> filesOf(const WinEffect& effect) {
+    return {std::string{effect.layout}, std::string{kBackShower}, std::string{kFrontShower}};
+}
+
 Handle<Layout> playWinEffect(const WinEffect& effect, Node& shaken, Callback done) {
     Node& holder = *kovi::scene()->add(create<Node>());
     holder.setName("winEffect");

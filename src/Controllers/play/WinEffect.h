@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/layout/Layout.h"
 #include "src/Common/Prelude.h"
 
@@ -21,6 +24,9 @@ struct WinEffect {
 inline constexpr WinEffect kMegaWin{"megawin/megawin.csb", 230, 4, "main1", true};
 inline constexpr WinEffect kBigWin{"bigwin/bigwin.csb", 170, 3, "main0", true};
 inline constexpr WinEffect kFiveOfAKind{"5ofakind/5ofakind.csb", 150, 2, "main2", false};
+
+/// What `playWinEffect` shows, for readying: the layout and the showers' particle files.
+std::vector<std::string> filesOf(const WinEffect& effect);
 
 /// Plays the layout between two showers on the current scene and shakes `shaken`. A little after the end all of it
 /// goes and `done` is called. Gives the layout, whose parent holds the whole effect.

@@ -95,21 +95,21 @@ void KitTheme::clearNotifyAnimate() {
     if (rules().stopClearsAnimations) clearAnimate();
 }
 
+void KitTheme::addFilesOf(const SymbolShow& show, std::vector<std::string>& files) const {
+    if (const auto* frames = std::get_if<FrameSet>(&show.source)) {
+        if (auto first = firstPictureOf(*frames)) files.push_back(std::move(*first));
+        return;
+    }
+    const auto* layout = std::get_if<LayoutShow>(&show.source);
+    if (!layout) return;
+    files.push_back(getPic(layout->file));
+    // The mask that clips it is a picture of its own.
+    if (!layout->stencil.empty()) files.push_back(getPic(layout->stencil));
+}
+
 std::vector<std::string> KitTheme::layoutsShownBy(const SpinResult& result) const {
     std::vector<std::string> layouts;
-    const auto add = [&](const SymbolShow& show) {
-        if (const auto* frames = std::get_if<FrameSet>(&show.source)) {
-            // The animation readies each picture after the one that it shows, but for its first.
-            const std::vector<std::string> names = frames->names();
-            if (!names.empty() && !names.front().starts_with('#')) layouts.push_back(getPic(names.front()));
-            return;
-        }
-        const auto* layout = std::get_if<LayoutShow>(&show.source);
-        if (!layout) return;
-        layouts.push_back(getPic(layout->file));
-        // The mask that clips it is a picture of its own.
-        if (!layout->stencil.empty()) layouts.push_back(getPic(layout->stencil));
-    };
+    const auto add = [&](const SymbolShow& show) { addFilesOf(show, layouts); };
     if (result.free_spins) {
         add(rules().scatterNotify);
         add(rules().scatterWin);
@@ -119,14 +119,17 @@ std::vector<std::string> KitTheme::layoutsShownBy(const SpinResult& result) cons
         add(rules().bonusNotify);
         add(rules().bonusWin);
     }
-    const auto holdsWild = [&board = result.item_list] {
-        for (int reel = 1; reel <= board.reels(); ++reel) {
-            if (std::ranges::count(board.column(reel), kWild) > 0) return true;
-        }
-        return false;
-    };
-    if (result.total_win > 0 && holdsWild()) add(rules().wild);
+    if (winsWithWild(result)) add(rules().wild);
     return layouts;
+}
+
+bool KitTheme::winsWithWild(const SpinResult& result) {
+    if (result.total_win <= 0) return false;
+    const Board& board = result.item_list;
+    for (int reel = 1; reel <= board.reels(); ++reel) {
+        if (std::ranges::count(board.column(reel), kWild) > 0) return true;
+    }
+    return false;
 }
 
 void KitTheme::warmUp(std::initializer_list<std::string_view> layouts) {

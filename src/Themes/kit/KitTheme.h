@@ -69,6 +69,10 @@ public:
     std::optional<Board> getRetsForFreespin() override;
 
 protected:
+    /// For `layoutsShownBy`: the layout of a symbol's show and its mask, or its frames' first picture.
+    void addFilesOf(const SymbolShow& show, std::vector<std::string>& files) const;
+    /// Whether a wild may be shown on a win line of the result.
+    static bool winsWithWild(const SpinResult& result);
     /// The key that a cell shows for the one it is offered.
     virtual Symbol firstBoardKey(Symbol key, int cellRow, int reel);
     virtual Symbol refillKey(Symbol key, const Refill& refill);
@@ -79,7 +83,7 @@ protected:
     /// Put the free-spin dressing on at a run's first spin, and take it off at the run's end.
     virtual void showFreeBack() {}
     virtual void hideFreeBack() {}
-    /// The pictures that `showFreeBack` puts on by name.
+    /// The pictures that `showFreeBack`, or `updateReelFreeBack` of a run's first spin, put on by name.
     virtual std::vector<std::string> freeBackPictures() const { return {}; }
     /// Marks a node as dressing, which is removed after `hideFreeBack`.
     template <class T>

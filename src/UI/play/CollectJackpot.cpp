@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/effects/ParticleRecipe.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/layout/LayoutWarmUp.h"
 #include "src/Common/Animate.h"
 #include "src/Common/LabelRoll.h"
 #include "src/Common/NodeTools.h"
@@ -19,6 +21,7 @@ constexpr Seconds kFillTime = 0.3s;
 constexpr Coins kLongPool = 1'000'000'000;
 
 constexpr Vec2 kTipOnItem{22, 46};
+constexpr std::string_view kTrail = "item_move.plist";
 
 }  // namespace
 
@@ -123,7 +126,7 @@ Vec2 CollectJackpot::getObjPos() const {
 }
 
 void CollectJackpot::collectItem(Vec2 from, Vec2 offset, int n, int total) {
-    auto& trail = *theme_->add(create<ParticleSystem>(csbPath_ + "item_move.plist"));
+    auto& trail = *theme_->add(create<ParticleSystem>(csbPath_ + std::string{kTrail}));
     const Seconds flight =
         ANIMATE::moveAction(trail, theme_->toLocal(from), theme_->toLocal(getObjPos() + offset),
                             {.onDone = bound(*this, [this, n, total] { setItemNum(n, total, true); })});
@@ -132,6 +135,16 @@ void CollectJackpot::collectItem(Vec2 from, Vec2 offset, int n, int total) {
         if (item) item->runAction(act::sequence({act::scaleTo(0.2s, 1.2F), act::scaleTo(0.1s, 1)}));
     };
     trail.runAction(act::sequence({act::delay(flight + 0.1s), act::call(land), act::delay(0.3s), act::removeSelf()}));
+}
+
+std::vector<std::shared_ptr<Texture>> CollectJackpot::pictures() const {
+    auto pictures = picturesOf(*this);
+    // A machine that flies its symbols in by itself has no trail.
+    const std::string trailFile = csbPath_ + std::string{kTrail};
+    if (!director().files().exists(trailFile)) return pictures;
+    const auto trail = director().files().load<ParticleRecipe>(trailFile);
+    if (trail && trail->picture.texture) pictures.push_back(trail->picture.texture);
+    return pictures;
 }
 
 void CollectJackpot::showTipNode(std::string_view text) {

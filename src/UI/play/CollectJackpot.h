@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/ProgressBar.h"
 #include "src/UI/common/CCSNode.h"
@@ -31,6 +33,8 @@ public:
     /// Sends a trail from the screen point `from` to the meter, which then shows `n` of `total`.
     void collectItem(Vec2 from, Vec2 offset, int n, int total);
     void showTipNode(std::string_view text);
+    /// Its pictures, the fill's and the trail's among them, which first show as it fills: for keeping them ready.
+    std::vector<std::shared_ptr<Texture>> pictures() const;
 
 protected:
     void addCCSNodeEventListener() override {}
