@@ -9,6 +9,16 @@
 #include "src/UI/play/SpinLayer.h"
 
 namespace valtoria {
+namespace {
+
+bool holds(const Board& board, Symbol key) {
+    for (int reel = 1; reel <= board.reels(); ++reel) {
+        if (std::ranges::count(board.column(reel), key) > 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void KitTheme::ctor(const ThemeInfo& description, const ThemeRules& rules) {
     rules_ = &rules;
@@ -120,16 +130,15 @@ std::vector<std::string> KitTheme::layoutsShownBy(const SpinResult& result) cons
         add(rules().bonusWin);
     }
     if (winsWithWild(result)) add(rules().wild);
+    // The frames that a symbol of the board plays on a win line.
+    for (const auto& [key, frames] : rules().symbolFrames) {
+        if (result.total_win > 0 && holds(result.item_list, key)) add({.source = frames});
+    }
     return layouts;
 }
 
 bool KitTheme::winsWithWild(const SpinResult& result) {
-    if (result.total_win <= 0) return false;
-    const Board& board = result.item_list;
-    for (int reel = 1; reel <= board.reels(); ++reel) {
-        if (std::ranges::count(board.column(reel), kWild) > 0) return true;
-    }
-    return false;
+    return result.total_win > 0 && holds(result.item_list, kWild);
 }
 
 void KitTheme::warmUp(std::initializer_list<std::string_view> layouts) {
