@@ -539,6 +539,14 @@ TEST(WarmUp, TheLoadingViewsLogoDecodesFromTheTapOnAndOutlastsTheLobbysRelease) 
     game.frame();
     ASSERT_TRUE(game.shows<LoadingView>());
     EXPECT_FALSE(texture.expired()) << "kept when the lobby's pictures go";
+
+    // Its waiting dots show one after another from a few frames on.
+    const auto dot = director().textures().picture("loading/point.png").texture;
+    for (int frame = 0; frame < 5 && !isWithTheRenderer(*dot); ++frame) {
+        std::this_thread::sleep_for(20ms);
+        game.frame();
+    }
+    EXPECT_TRUE(isWithTheRenderer(*dot)) << "before the first dot shows";
 }
 
 TEST(WarmUp, TheFreeSpinDialogIsReadyBeforeTheReelsStopAndGoesLikeAnyPictureOnceShown) {

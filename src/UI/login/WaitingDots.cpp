@@ -1,5 +1,6 @@
 #include "src/UI/login/WaitingDots.h"
 
+#include "engine/layout/LayoutWarmUp.h"
 #include "engine/scene/Sprite.h"
 
 namespace valtoria {
@@ -18,6 +19,8 @@ void WaitingDots::ctor() {
         dot->runAction(
             act::forever(act::sequence({act::delay(wait), act::show(), act::delay(kCycle - wait), act::hide()})));
     }
+    // Hidden at first, the dots would be decoded in the frame that first shows one.
+    add(create<LayoutWarmUp>())->keep(picturesOf(*this));
 }
 
 }  // namespace valtoria
