@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -63,30 +64,39 @@ struct ThreadUsage {
     }
 };
 
-/// The CPU time that the process's threads have had, summed by the threads' names.
-std::map<std::string, Milliseconds, std::less<>> threadsRan() {
-    std::map<std::string, Milliseconds, std::less<>> ran;
+/// The CPU time that a kind of thread has had, and the time that it was ready to run and waited for a core.
+struct Ran {
+    Milliseconds ran{}, readyToRun{};
+};
+
+/// For each of the process's threads, summed by the threads' names.
+std::map<std::string, Ran, std::less<>> threadsRan() {
+    std::map<std::string, Ran, std::less<>> ran;
     std::error_code failed;
     for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task", failed)) {
         std::ifstream nameFile(thread.path() / "comm"), stat(thread.path() / "schedstat");
         std::string name;
-        double ranNs = 0;
-        if (std::getline(nameFile, name) && stat >> ranNs) ran[name] += std::chrono::nanoseconds(std::llround(ranNs));
+        double ranNs = 0, readyNs = 0;
+        if (!std::getline(nameFile, name) || !(stat >> ranNs >> readyNs)) continue;
+        ran[name].ran += std::chrono::nanoseconds(std::llround(ranNs));
+        ran[name].readyToRun += std::chrono::nanoseconds(std::llround(readyNs));
     }
     return ran;
 }
 
 /// What each kind of thread ran since `before`, the busiest first.
-std::string toldRan(const std::map<std::string, Milliseconds, std::less<>>& before) {
-    std::vector<std::pair<Milliseconds, std::string>> busiest;
-    for (const auto& [name, ran] : threadsRan()) {
+std::string toldRan(const std::map<std::string, Ran, std::less<>>& before) {
+    std::vector<std::tuple<Milliseconds, Milliseconds, std::string>> busiest;
+    for (const auto& [name, now] : threadsRan()) {
         const auto was = before.find(name);
-        const Milliseconds since = ran - (was == before.end() ? Milliseconds{} : was->second);
-        if (since >= Milliseconds{0.05}) busiest.emplace_back(since, name);
+        const Ran since =
+            was == before.end() ? now : Ran{now.ran - was->second.ran, now.readyToRun - was->second.readyToRun};
+        if (since.ran + since.readyToRun >= Milliseconds{0.05}) busiest.emplace_back(since.ran, since.readyToRun, name);
     }
     std::ranges::sort(busiest, std::greater{});
-    std::string told = " [threads ran:";
-    for (const auto& [ran, name] : busiest) told += fmt::format(" {} {:.1f} ms,", name, ran.count());
+    std::string told = " [threads ran, and waited for a core:";
+    for (const auto& [ran, ready, name] : busiest)
+        told += fmt::format(" {} {:.1f} + {:.1f} ms,", name, ran.count(), ready.count());
     told.back() = ']';
     return told;
 }
