@@ -1,12 +1,15 @@
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include "bench/Measures.h"
 #include "engine/render/DrawList.h"
@@ -23,6 +26,79 @@ Milliseconds threadTime() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+/// What the main thread went through: the time it ran, the time it was ready to run and waited for a core, the
+/// switches away from it that it asked for (it waited on something) and that it did not (it was put off), and the pages
+/// that it touched for the first time.
+struct ThreadUsage {
+    Milliseconds ran{}, readyToRun{};
+    long waits = 0, putOff = 0, pageFaults = 0, pagesRead = 0;
+
+    static ThreadUsage now() {
+        ThreadUsage usage{.ran = threadTime()};
+        if (std::ifstream stat("/proc/thread-self/schedstat"); stat) {
+            double ranNs = 0, readyNs = 0;
+            stat >> ranNs >> readyNs;
+            usage.readyToRun = std::chrono::nanoseconds(static_cast<long long>(readyNs));
+        }
+        rusage counts{};
+        getrusage(RUSAGE_THREAD, &counts);
+        usage.waits = counts.ru_nvcsw;
+        usage.putOff = counts.ru_nivcsw;
+        usage.pageFaults = counts.ru_minflt;
+        usage.pagesRead = counts.ru_majflt;
+        return usage;
+    }
+
+    ThreadUsage since(const ThreadUsage& start) const {
+        return {ran - start.ran,       readyToRun - start.readyToRun, waits - start.waits,
+                putOff - start.putOff, pageFaults - start.pageFaults, pagesRead - start.pagesRead};
+    }
+
+    std::string told() const {
+        return fmt::format(
+            " [main thread ran {:.1f} ms, ready and waiting for a core {:.1f} ms; {} waits, {} put off, "
+            "{} page faults, {} read]",
+            ran.count(), readyToRun.count(), waits, putOff, pageFaults, pagesRead);
+    }
+};
+
+/// The CPU time that a kind of thread has had, and the time that it was ready to run and waited for a core.
+struct Ran {
+    Milliseconds ran{}, readyToRun{};
+};
+
+/// For each of the process's threads, summed by the threads' names.
+std::map<std::string, Ran, std::less<>> threadsRan() {
+    std::map<std::string, Ran, std::less<>> ran;
+    std::error_code failed;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task", failed)) {
+        std::ifstream nameFile(thread.path() / "comm"), stat(thread.path() / "schedstat");
+        std::string name;
+        double ranNs = 0, readyNs = 0;
+        if (!std::getline(nameFile, name) || !(stat >> ranNs >> readyNs)) continue;
+        ran[name].ran += std::chrono::nanoseconds(std::llround(ranNs));
+        ran[name].readyToRun += std::chrono::nanoseconds(std::llround(readyNs));
+    }
+    return ran;
+}
+
+/// What each kind of thread ran since `before`, the busiest first.
+std::string toldRan(const std::map<std::string, Ran, std::less<>>& before) {
+    std::vector<std::tuple<Milliseconds, Milliseconds, std::string>> busiest;
+    for (const auto& [name, now] : threadsRan()) {
+        const auto was = before.find(name);
+        const Ran since =
+            was == before.end() ? now : Ran{now.ran - was->second.ran, now.readyToRun - was->second.readyToRun};
+        if (since.ran + since.readyToRun >= Milliseconds{0.05}) busiest.emplace_back(since.ran, since.readyToRun, name);
+    }
+    std::ranges::sort(busiest, std::greater{});
+    std::string told = " [threads ran, and waited for a core:";
+    for (const auto& [ran, ready, name] : busiest)
+        told += fmt::format(" {} {:.1f} + {:.1f} ms,", name, ran.count(), ready.count());
+    told.back() = ']';
+    return told;
 }
 
 Milliseconds timeOf(const Callback& run) {
@@ -107,13 +183,16 @@ Milliseconds timeFrame(const Callback& run, int theme, std::string_view what) {
     drawn.clear();
     uploadTime = {};
     uploadedPixels = 0;
+    const auto threadsBefore = tellLimit > Milliseconds::zero() ? threadsRan() : decltype(threadsRan()){};
+    const ThreadUsage start = ThreadUsage::now();
     const Milliseconds time = timeOf(run);
+    const ThreadUsage used = ThreadUsage::now().since(start);
     if (tellLimit > Milliseconds::zero() && time > tellLimit) {
         const std::string uploads = uploadedPixels > 0 ? fmt::format(" (handing over {:.2f} Mpx ahead: {:.1f} ms)",
                                                                      uploadedPixels / 1e6, uploadTime.count())
                                                        : "";
-        fmt::print(stderr, "slow frame: theme {}, {}, {:.1f} ms{}{}{}\n", theme, what, time.count(), uploads, drawn,
-                   waits);
+        fmt::print(stderr, "slow frame: theme {}, {}, {:.1f} ms{}{}{}{}{}\n", theme, what, time.count(), used.told(),
+                   toldRan(threadsBefore), uploads, drawn, waits);
     }
     return time;
 }
@@ -195,8 +274,9 @@ FrameRatio measureBigWin(Renderer& window, int theme) {
 }
 
 /// Opens each machine and spins once. Frames are paced on the way in, so that pictures load as they do for a player.
-Worst tour(Table& game, const std::vector<int>& themes) {
-    Worst worst;
+/// Gives the longest frame on the way in, and the longest way in: from the tap to the machine at rest, ready to spin.
+std::pair<Worst, Worst> tour(Table& game, const std::vector<int>& themes) {
+    Worst worst, longestEntry;
     for (const int theme : themes) {
         int frames = 0;
         std::string what;
@@ -206,8 +286,11 @@ Worst tour(Table& game, const std::vector<int>& themes) {
             if (const Milliseconds time = timeFrame(run, theme, what); time > worst.time) worst = {time, theme, what};
             std::this_thread::sleep_until(next);
         };
+        const auto tapped = Clock::now();
         game.enter(theme);
         game.robot.playToRest();
+        if (const Milliseconds entry = Clock::now() - tapped; entry > longestEntry.time)
+            longestEntry = {entry, theme, "entry"};
         game.server.core().forceFeature("win");
         what = "first spin";
         game.spin();
@@ -219,7 +302,7 @@ Worst tour(Table& game, const std::vector<int>& themes) {
         game.server.forget();
         game.log.text.clear();
     }
-    return worst;
+    return {worst, longestEntry};
 }
 
 /// Draws on the window, and notes for slow frames to tell what the renderer was given and how long it took.
@@ -346,10 +429,10 @@ Tours tourTwice(Renderer& window, const std::vector<int>& themes) {
     game.back();
     game.advance(0.5s);
 
-    const Worst entry = tour(game, themes);
+    const auto [entry, longestEntry] = tour(game, themes);
     const double afterFirst = megabytes("VmRSS");
     tour(game, themes);
-    return {entry, megabytes("VmHWM") - bare, (megabytes("VmRSS") / afterFirst - 1) * 100};
+    return {entry, longestEntry, megabytes("VmHWM") - bare, (megabytes("VmRSS") / afterFirst - 1) * 100};
 }
 
 }  // namespace valtoria::bench

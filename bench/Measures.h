@@ -35,6 +35,8 @@ FrameRatio frameRatio(engine::Renderer& window, const std::vector<int>& themes);
 struct Tours {
     /// The longest frame between opening a machine and its first spin.
     Worst entry;
+    /// The longest time from opening a machine to its being ready to spin, the first time: its cover's time.
+    Worst longestEntry;
     /// Peak memory above that of the bare window.
     double extraMegabytes = 0;
     /// Memory after a second tour of the machines, over that after the first.

@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
     const auto startTime = bench::startTime();
     Window window("Valtoria benchmark");
     const auto tours = bench::tourTwice(window.renderer(), themes);
-    fmt::print("longest frame on the way in: theme {}, {}, {:.1f} ms\n", tours.entry.theme, tours.entry.what,
-               tours.entry.time.count());
+    fmt::print("longest frame on the way in: theme {}, {}, {:.1f} ms; longest way in: theme {}, {:.2f} s\n",
+               tours.entry.theme, tours.entry.what, tours.entry.time.count(), tours.longestEntry.theme,
+               tours.longestEntry.time.count() / 1000);
     const auto features = bench::featureTime(window.renderer(), themes);
     fmt::print("longest frame at a feature's first show: theme {}, {}\n", features.theme, features.what);
     const auto busiest = bench::frameRatio(window.renderer(), themes);

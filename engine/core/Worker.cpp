@@ -1,6 +1,31 @@
 #include "engine/core/Worker.h"
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
+namespace {
+
+/// Below the frame's threads, which the scheduler then runs first on a busy core; far enough above the lowest that the
+/// work ahead still gets a fair share of a core that others load.
+constexpr int kAheadNiceness = 10;
+
+/// Names the thread, for the tools that show threads, and lowers its priority where it works ahead of need.
+void startAs(Worker::Kind kind) {
+#if defined(__linux__)
+    const bool isAhead = kind == Worker::Kind::ahead;
+    pthread_setname_np(pthread_self(), isAhead ? "valtoria-ahead" : "valtoria-worker");
+    // On this platform the niceness is each thread's own.
+    if (isAhead) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kAheadNiceness);
+#else
+    static_cast<void>(kind);
+#endif
+}
+
+}  // namespace
 
 void Worker::enqueue(std::deque<Task>& queue, Task task) {
     {
@@ -10,6 +35,7 @@ void Worker::enqueue(std::deque<Task>& queue, Task task) {
     posted_.notify_one();
     if (thread_.joinable()) return;
     thread_ = std::jthread{[this](const std::stop_token& stop) {
+        startAs(kind_);
         while (const Task task = take(stop)) task();
     }};
 }

@@ -67,7 +67,7 @@ private:
     std::vector<Prepared> prepared_;
     std::vector<std::shared_ptr<Texture>> kept_;
     bool isKeptResident_ = true;
-    Worker parser_;
+    Worker parser_{Worker::Kind::ahead};
 };
 
 /// The pictures that a tree can show, each once: its hidden parts' too, every look of its buttons and the pages of its

@@ -78,7 +78,7 @@ void decodeOnAllCores(const std::vector<Texture*>& textures, float neededDensity
     const auto decode = [&] {
         for (std::size_t i = next++; i < textures.size(); i = next++) {
             const auto start = std::chrono::steady_clock::now();
-            textures[i]->decodingTask(neededDensity)();
+            textures[i]->decodeNow(neededDensity);
             took[i] = std::chrono::steady_clock::now() - start;
         }
     };

@@ -77,7 +77,10 @@ struct Texture::Decoding {
     Image image;
     std::string error;
     std::atomic<bool> done = false;
-    std::mutex mutex;
+    /// Held by a decoder in the background for the whole of its work, so that no two of them do the same.
+    std::mutex working;
+    /// Held by the first to finish while it hands over what it made.
+    std::mutex handing;
     /// Until the work begins, frames may still be named.
     std::mutex framesMutex;
     std::vector<PixelBox> frames;
@@ -89,23 +92,42 @@ struct Texture::Decoding {
         frames.push_back(frame);
     }
 
-    /// Whoever comes first does the work; the others wait for it.
-    void finish(float neededDensity) {
-        const std::lock_guard lock{mutex};
+    /// In the background: a decoder that comes after another waits for it.
+    void finishAhead(float neededDensity) {
+        const std::lock_guard lock{working};
+        decode(neededDensity);
+    }
+
+    /// For a frame that waits for it. A decoder in the background yields to the frame's threads, so the frame does not
+    /// wait for one that has begun, but does the work itself.
+    void finishNow(float neededDensity) {
+        const std::unique_lock lock{working, std::try_to_lock};
+        decode(neededDensity);
+    }
+
+    void decode(float neededDensity) {
         if (done) return;
         std::vector<PixelBox> boxes;
         {
             const std::lock_guard framesLock{framesMutex};
             boxes = frames;
         }
-        framesUsed = boxes.size();
+        Image made;
+        PixelBox madeMarked;
+        std::string failure;
         try {
             const PixelSize stored = storedSizeFor(header, neededDensity, !boxes.empty());
-            image = decodeImage(source.path, Shrinking{.from = header.size, .to = stored, .frames = boxes});
-            marked = markedPixels(image);
-        } catch (const FileError& failure) {
-            error = failure.what();
+            made = decodeImage(source.path, Shrinking{.from = header.size, .to = stored, .frames = boxes});
+            madeMarked = markedPixels(made);
+        } catch (const FileError& failed) {
+            failure = failed.what();
         }
+        const std::lock_guard lock{handing};
+        if (done) return;
+        framesUsed = boxes.size();
+        image = std::move(made);
+        marked = madeMarked;
+        error = std::move(failure);
         done = true;
     }
 };
@@ -123,8 +145,12 @@ bool Texture::awaitsDecoding() const {
 
 std::function<void()> Texture::decodingTask(float neededDensity) const {
     return [wanted = std::weak_ptr{decoding_}, neededDensity] {
-        if (const auto decoding = wanted.lock()) decoding->finish(neededDensity);
+        if (const auto decoding = wanted.lock()) decoding->finishAhead(neededDensity);
     };
+}
+
+void Texture::decodeNow(float neededDensity) const {
+    if (decoding_) decoding_->finishNow(neededDensity);
 }
 
 bool Texture::isCoarserThan(float neededDensity) const {
@@ -150,10 +176,10 @@ std::vector<Texture::Patch> Texture::takePatches(float neededDensity) {
     if (const auto decoding = std::exchange(decoding_, nullptr)) {
         if (waitWatcher() && !decoding->done) {
             const auto start = std::chrono::steady_clock::now();
-            decoding->finish(neededDensity);
+            decoding->finishNow(neededDensity);
             tellWait(decoding->source.path, std::chrono::steady_clock::now() - start);
         }
-        decoding->finish(neededDensity);
+        decoding->finishNow(neededDensity);
         // Made smaller before all its frames were named.
         if (decoding->error.empty() && decoding->framesUsed != frames_.size() && decoding->image.size != header_.size) {
             decodeAgain();

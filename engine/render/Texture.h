@@ -58,6 +58,8 @@ public:
     /// Decodes the file for an output of `neededDensity`. It may run on any thread, any number of times, and after
     /// the texture is gone.
     std::function<void()> decodingTask(float neededDensity) const;
+    /// The same on this thread, for a frame that waits for it: without waiting for a decoding task that has begun.
+    void decodeNow(float neededDensity) const;
     /// Whether it is kept coarser than an output of `neededDensity` shows. `decodeAgain` mends that.
     bool isCoarserThan(float neededDensity) const;
     void decodeAgain();

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "engine/core/Worker.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +20,11 @@ constexpr std::size_t kDecoderCount = 3;
 /// What one frame may hand to the renderer ahead of need: a few milliseconds' worth, as the renderer clears a new
 /// texture's memory before it copies the pixels in.
 constexpr int kUploadPixelsPerFrame = 1'000'000;
+
+template <std::size_t... each>
+std::array<Worker, sizeof...(each)> aheadWorkers(std::index_sequence<each...>) {
+    return {(static_cast<void>(each), Worker{Worker::Kind::ahead})...};
+}
 
 }  // namespace
 
@@ -37,7 +43,8 @@ struct TextureCache::State {
     Renderer& renderer;
     std::vector<NamedSheet> sheets;  ///< The latest first: its frames win.
     std::deque<Load> loads;
-    std::array<Worker, kDecoderCount> decoders;
+    /// They decode ahead of need: what a frame waits for, it decodes itself.
+    std::array<Worker, kDecoderCount> decoders = aheadWorkers(std::make_index_sequence<kDecoderCount>{});
     std::size_t loadsStarted = 0;
     /// What is left of this frame's share of the renderer's time.
     int pixelsLeft = kUploadPixelsPerFrame;
