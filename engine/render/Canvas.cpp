@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -39,10 +40,10 @@ PixelBox boxAround(std::span<const Vertex> vertices, PixelBox limit) {
             pixel(high.x, limit.left, limit.right), pixel(high.y, limit.top, limit.bottom)};
 }
 
-/// Below this many output pixels a picture is drawn whole, as cells would save less than their triangles cost.
-constexpr float kLeastCellDrawing = 40'000;
-/// Cells are drawn only where they leave out more than this share of the picture.
+/// Cells are drawn only where they leave out more than this share of what the picture covers in the window, and this
+/// many pixels at least: pieces cost the rasteriser more for each pixel than one large quad.
 constexpr float kLeastCellSaving = 0.15F;
+constexpr float kLeastPixelsSaved = 20'000;
 
 /// From `from` to `to`, with each edge between the cells of a grid of `side` that lies within.
 std::vector<float> cellEdges(float from, float to, int side) {
@@ -290,10 +291,6 @@ bool Canvas::addMarkedCells(const Picture& picture, const Rect& area, Color shad
     const Texture::MarkedCells& cells = picture.texture->markedCells();
     // Pieces of a turned picture would meet along edges that the rasteriser may take a pixel apart.
     if (cells.side == 0 || !isUpright()) return false;
-    const auto corners = cornersOf(area);
-    const Vec2 across = corners[1].position - corners[0].position;
-    const Vec2 down = corners[3].position - corners[0].position;
-    if (std::abs(across.x * down.y - across.y * down.x) < kLeastCellDrawing) return false;
 
     const Vec2 uvFrom = picture.uvBottomLeft;
     const Vec2 uvTo = picture.uvTopRight;
@@ -303,6 +300,32 @@ bool Canvas::addMarkedCells(const Picture& picture, const Rect& area, Color shad
         const float middle = (edges[i] + edges[i + 1]) / 2;
         return std::clamp(static_cast<int>(middle * static_cast<float>(cells.side)), 0, cells.side - 1);
     };
+    const auto at = [](float uv, float from, float to, float start, float length) {
+        return start + (uv - from) / (to - from) * length;
+    };
+    // How much of each column and row of cells lies within the clip, in output pixels.
+    const auto shown = [](const std::vector<float>& edges, auto toPixel, int low, int high) {
+        std::vector<float> lengths;
+        for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+            const auto [from, to] = std::minmax(toPixel(edges[i]), toPixel(edges[i + 1]));
+            lengths.push_back(std::max(0.0F, std::min<float>(to, high) - std::max<float>(from, low)));
+        }
+        return lengths;
+    };
+    const PixelBox clip = state_.clip;
+    const std::vector<float> widths = shown(
+        us,
+        [&](float u) {
+            return project({at(u, uvFrom.x, uvTo.x, area.origin.x, area.size.width), area.origin.y}).x;
+        },
+        clip.left, clip.right);
+    const std::vector<float> heights = shown(
+        vs,
+        [&](float v) {
+            return project({area.origin.x, at(v, uvFrom.y, uvTo.y, area.origin.y, area.size.height)}).y;
+        },
+        clip.top, clip.bottom);
+
     // Each row of cells as the runs of marked ones, from one column edge to another.
     using Runs = std::vector<std::pair<std::size_t, std::size_t>>;
     std::vector<Runs> rows(vs.size() - 1);
@@ -310,7 +333,7 @@ bool Canvas::addMarkedCells(const Picture& picture, const Rect& area, Color shad
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (std::size_t column = 0; column + 1 < us.size(); ++column) {
             if (!cells.at(cellOf(us, column), cellOf(vs, row))) continue;
-            kept += std::abs((us[column + 1] - us[column]) * (vs[row + 1] - vs[row]));
+            kept += widths[column] * heights[row];
             if (!rows[row].empty() && rows[row].back().second == column) {
                 ++rows[row].back().second;
             } else {
@@ -318,11 +341,9 @@ bool Canvas::addMarkedCells(const Picture& picture, const Rect& area, Color shad
             }
         }
     }
-    if (kept > (1 - kLeastCellSaving) * std::abs((uvTo.x - uvFrom.x) * (uvTo.y - uvFrom.y))) return false;
+    const float covered = std::reduce(widths.begin(), widths.end()) * std::reduce(heights.begin(), heights.end());
+    if (covered - kept < std::max(kLeastCellSaving * covered, kLeastPixelsSaved)) return false;
 
-    const auto at = [](float uv, float from, float to, float start, float length) {
-        return start + (uv - from) / (to - from) * length;
-    };
     // Rows with the same runs go as one, so that the rasteriser meets few and large pieces.
     for (std::size_t row = 0; row < rows.size();) {
         std::size_t next = row + 1;
