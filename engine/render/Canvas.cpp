@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -36,6 +38,26 @@ PixelBox boxAround(std::span<const Vertex> vertices, PixelBox limit) {
     };
     return {pixel(low.x, limit.left, limit.right), pixel(low.y, limit.top, limit.bottom),
             pixel(high.x, limit.left, limit.right), pixel(high.y, limit.top, limit.bottom)};
+}
+
+/// Cells are drawn only where they leave out more than this share of what the picture covers in the window, and this
+/// many pixels at least: pieces cost the rasteriser more for each pixel than one large quad.
+constexpr float kLeastCellSaving = 0.15F;
+constexpr float kLeastPixelsSaved = 20'000;
+
+/// From `from` to `to`, with each edge between the cells of a grid of `side` that lies within.
+std::vector<float> cellEdges(float from, float to, int side) {
+    const auto cells = static_cast<float>(side);
+    std::vector<float> edges{from};
+    if (from < to) {
+        for (auto k = static_cast<int>(std::floor(from * cells)) + 1; static_cast<float>(k) / cells < to; ++k)
+            edges.push_back(static_cast<float>(k) / cells);
+    } else {
+        for (auto k = static_cast<int>(std::ceil(from * cells)) - 1; static_cast<float>(k) / cells > to; --k)
+            edges.push_back(static_cast<float>(k) / cells);
+    }
+    edges.push_back(to);
+    return edges;
 }
 
 /// Leaves out what would draw only clear pixels of the picture, which costs the renderer as much as any other. Gives
@@ -143,7 +165,10 @@ void Canvas::drawPicture(const Picture& whole, const Rect& wholeArea, Color colo
     Rect area = wholeArea;
     if (!cropToMarks(picture, area)) return;
     const Color shaded = shade(color, blend);
-    if (!hasPerspective()) return addQuad(picture.texture, area, picture.uvBottomLeft, picture.uvTopRight, shaded);
+    if (!hasPerspective()) {
+        if (addMarkedCells(picture, area, shaded)) return;
+        return addQuad(picture.texture, area, picture.uvBottomLeft, picture.uvTopRight, shaded);
+    }
 
     const Size stripSize{area.size.width / kPerspectiveStrips, area.size.height};
     const auto uAt = [&](float strip) {
@@ -249,7 +274,10 @@ DrawCommand& Canvas::batchFor(const std::shared_ptr<Texture>& texture) {
 }
 
 void Canvas::addQuad(const std::shared_ptr<Texture>& texture, const Rect& area, Vec2 uvFrom, Vec2 uvTo, Color shaded) {
-    const auto corners = cornersOf(area, uvFrom, uvTo, shaded);
+    addCorners(texture, cornersOf(area, uvFrom, uvTo, shaded));
+}
+
+void Canvas::addCorners(const std::shared_ptr<Texture>& texture, const std::array<Vertex, 4>& corners) {
     if (boxAround(corners, state_.clip).isEmpty()) return;
 
     DrawCommand& batch = batchFor(texture);
@@ -257,6 +285,83 @@ void Canvas::addQuad(const std::shared_ptr<Texture>& texture, const Rect& area, 
     for (const int corner : {0, 1, 2, 0, 2, 3}) frame_.indices.push_back(batch.vertexCount + corner);
     batch.vertexCount += 4;
     batch.indexCount += 6;
+}
+
+bool Canvas::addMarkedCells(const Picture& picture, const Rect& area, Color shaded) {
+    const Texture::MarkedCells& cells = picture.texture->markedCells();
+    // Pieces of a turned picture would meet along edges that the rasteriser may take a pixel apart.
+    if (cells.side == 0 || !isUpright()) return false;
+
+    const Vec2 uvFrom = picture.uvBottomLeft;
+    const Vec2 uvTo = picture.uvTopRight;
+    const std::vector<float> us = cellEdges(uvFrom.x, uvTo.x, cells.side);
+    const std::vector<float> vs = cellEdges(uvFrom.y, uvTo.y, cells.side);
+    const auto cellOf = [&](const std::vector<float>& edges, std::size_t i) {
+        const float middle = (edges[i] + edges[i + 1]) / 2;
+        return std::clamp(static_cast<int>(middle * static_cast<float>(cells.side)), 0, cells.side - 1);
+    };
+    const auto at = [](float uv, float from, float to, float start, float length) {
+        return start + (uv - from) / (to - from) * length;
+    };
+    // How much of each column and row of cells lies within the clip, in output pixels.
+    const auto shown = [](const std::vector<float>& edges, auto toPixel, int low, int high) {
+        std::vector<float> lengths;
+        for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+            const auto [from, to] = std::minmax(toPixel(edges[i]), toPixel(edges[i + 1]));
+            lengths.push_back(std::max(0.0F, std::min<float>(to, high) - std::max<float>(from, low)));
+        }
+        return lengths;
+    };
+    const PixelBox clip = state_.clip;
+    const std::vector<float> widths = shown(
+        us,
+        [&](float u) {
+            return project({at(u, uvFrom.x, uvTo.x, area.origin.x, area.size.width), area.origin.y}).x;
+        },
+        clip.left, clip.right);
+    const std::vector<float> heights = shown(
+        vs,
+        [&](float v) {
+            return project({area.origin.x, at(v, uvFrom.y, uvTo.y, area.origin.y, area.size.height)}).y;
+        },
+        clip.top, clip.bottom);
+
+    // Each row of cells as the runs of marked ones, from one column edge to another.
+    using Runs = std::vector<std::pair<std::size_t, std::size_t>>;
+    std::vector<Runs> rows(vs.size() - 1);
+    float kept = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column + 1 < us.size(); ++column) {
+            if (!cells.at(cellOf(us, column), cellOf(vs, row))) continue;
+            kept += widths[column] * heights[row];
+            if (!rows[row].empty() && rows[row].back().second == column) {
+                ++rows[row].back().second;
+            } else {
+                rows[row].emplace_back(column, column + 1);
+            }
+        }
+    }
+    const float covered = std::reduce(widths.begin(), widths.end()) * std::reduce(heights.begin(), heights.end());
+    if (covered - kept < std::max(kLeastCellSaving * covered, kLeastPixelsSaved)) return false;
+
+    // Rows with the same runs go as one, so that the rasteriser meets few and large pieces.
+    for (std::size_t row = 0; row < rows.size();) {
+        std::size_t next = row + 1;
+        while (next < rows.size() && rows[next] == rows[row]) ++next;
+        const float top = at(vs[row], uvFrom.y, uvTo.y, area.origin.y, area.size.height);
+        const float bottom = at(vs[next], uvFrom.y, uvTo.y, area.origin.y, area.size.height);
+        for (const auto& [from, to] : rows[row]) {
+            // Corners from the edges themselves, so that pieces which meet share them to the last bit.
+            const float left = at(us[from], uvFrom.x, uvTo.x, area.origin.x, area.size.width);
+            const float right = at(us[to], uvFrom.x, uvTo.x, area.origin.x, area.size.width);
+            addCorners(picture.texture, {{{project({left, top}), shaded, {us[from], vs[row]}},
+                                          {project({right, top}), shaded, {us[to], vs[row]}},
+                                          {project({right, bottom}), shaded, {us[to], vs[next]}},
+                                          {project({left, bottom}), shaded, {us[from], vs[next]}}}});
+        }
+        row = next;
+    }
+    return true;
 }
 
 }  // namespace engine

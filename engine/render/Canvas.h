@@ -105,6 +105,10 @@ private:
     Color shade(Color color, Blend blend) const;
     DrawCommand& batchFor(const std::shared_ptr<Texture>& texture);
     void addQuad(const std::shared_ptr<Texture>& texture, const Rect& area, Vec2 uvFrom, Vec2 uvTo, Color shaded);
+    void addCorners(const std::shared_ptr<Texture>& texture, const std::array<Vertex, 4>& corners);
+    /// A large picture that is clear in places, as the cells of its texture that leave a mark. False where one quad
+    /// costs no more.
+    bool addMarkedCells(const Picture& picture, const Rect& area, Color shaded);
 
     Renderer& renderer_;
     State state_;

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -35,10 +36,13 @@ Texture::WaitWatcher& waitWatcher() {
     return watcher;
 }
 
+bool isClear(Color pixel) {
+    return pixel.a == 0 && pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
+}
+
 /// The least box that holds every pixel that is not clear; empty where there is none.
 PixelBox markedPixels(const Image& image) {
     const auto [width, height] = image.size;
-    const auto isClear = [](Color pixel) { return pixel.a == 0 && pixel.r == 0 && pixel.g == 0 && pixel.b == 0; };
     const auto row = [&](int y) { return std::span{image.pixels}.subspan(static_cast<std::size_t>(y) * width, width); };
     const auto isClearRow = [&](int y) { return std::ranges::all_of(row(y), isClear); };
     int top = 0;
@@ -56,6 +60,41 @@ PixelBox markedPixels(const Image& image) {
         right = std::max(right, width - static_cast<int>(last - pixels.rbegin()));
     }
     return {left, top, right, bottom};
+}
+
+/// Cells along each edge of a picture large enough to be drawn cell by cell.
+constexpr int kMarkGrid = 16;
+/// The least width and height of such a picture, in stored pixels.
+constexpr int kLeastGridded = 128;
+
+/// Each cell that a pixel which is not clear reaches, or that smoothing between pixels carries it to: pixel x smooths
+/// into what lies from half a pixel before it to half a pixel after x + 1.
+Texture::MarkedCells marksOfCells(const Image& image) {
+    const auto [width, height] = image.size;
+    if (width < kLeastGridded || height < kLeastGridded) return {};
+    // The pixels from which a cell takes something: its own, two before it and one after.
+    const auto reachOf = [](int cell, int of) {
+        const auto first = [of](int at) { return (at * of + kMarkGrid - 1) / kMarkGrid; };
+        return std::pair{std::max(0, first(cell) - 2), std::min(of, first(cell + 1) + 1)};
+    };
+    std::vector<std::array<bool, kMarkGrid>> rowMarks(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto row = std::span{image.pixels}.subspan(static_cast<std::size_t>(y) * width, width);
+        for (int column = 0; column < kMarkGrid; ++column) {
+            const auto [from, to] = reachOf(column, width);
+            rowMarks[y][column] = !std::ranges::all_of(row.subspan(from, to - from), isClear);
+        }
+    }
+    Texture::MarkedCells cells{.side = kMarkGrid, .marks = std::vector<bool>(kMarkGrid * kMarkGrid)};
+    for (int cellRow = 0; cellRow < kMarkGrid; ++cellRow) {
+        const auto [from, to] = reachOf(cellRow, height);
+        for (int y = from; y < to; ++y) {
+            for (int column = 0; column < kMarkGrid; ++column) {
+                if (rowMarks[y][column]) cells.marks[static_cast<std::size_t>(cellRow * kMarkGrid + column)] = true;
+            }
+        }
+    }
+    return cells;
 }
 
 /// With a pixel to spare on each side, for the smoothing between pixels.
@@ -86,6 +125,7 @@ struct Texture::Decoding {
     std::vector<PixelBox> frames;
     std::size_t framesUsed = 0;
     PixelBox marked;
+    Texture::MarkedCells cells;
 
     void addFrame(PixelBox frame) {
         const std::lock_guard lock{framesMutex};
@@ -114,11 +154,13 @@ struct Texture::Decoding {
         }
         Image made;
         PixelBox madeMarked;
+        Texture::MarkedCells madeCells;
         std::string failure;
         try {
             const PixelSize stored = storedSizeFor(header, neededDensity, !boxes.empty());
             made = decodeImage(source.path, Shrinking{.from = header.size, .to = stored, .frames = boxes});
             madeMarked = markedPixels(made);
+            madeCells = marksOfCells(made);
         } catch (const FileError& failed) {
             failure = failed.what();
         }
@@ -127,6 +169,7 @@ struct Texture::Decoding {
         framesUsed = boxes.size();
         image = std::move(made);
         marked = madeMarked;
+        cells = std::move(madeCells);
         error = std::move(failure);
         done = true;
     }
@@ -189,6 +232,7 @@ std::vector<Texture::Patch> Texture::takePatches(float neededDensity) {
             stored_ = decoding->image.size;
             patch({.image = std::move(decoding->image)});
             marked_ = uvBoxOf(decoding->marked, stored_);
+            cells_ = std::move(decoding->cells);
         } else {
             director().files().reportUnusable(decoding->source, decoding->error);
             // Not to be tried again on every frame.
@@ -201,6 +245,7 @@ std::vector<Texture::Patch> Texture::takePatches(float neededDensity) {
 void Texture::patch(Patch patch) {
     patches_.push_back(std::move(patch));
     marked_ = {};
+    cells_ = {};
 }
 
 void Texture::watchWaits(WaitWatcher watcher) {

@@ -84,6 +84,16 @@ public:
     /// paints it; it is empty where the file is clear throughout.
     UvBox markedArea() const { return marked_; }
 
+    /// Which cells of an even grid over it leave a mark, in the same sense, from the top left row by row. A large
+    /// picture that is clear in places is drawn cell by cell where that saves pixels. Empty where that is not known.
+    struct MarkedCells {
+        int side = 0;  ///< Cells along each edge.
+        std::vector<bool> marks;
+
+        bool at(int column, int row) const { return marks[static_cast<std::size_t>(row * side + column)]; }
+    };
+    const MarkedCells& markedCells() const { return cells_; }
+
     /// Whether the renderer holds all of it.
     bool isResident() const { return uploaded && uploaded->isWhole(); }
 
@@ -99,6 +109,7 @@ private:
     std::shared_ptr<Decoding> decoding_;
     std::vector<Patch> patches_;
     UvBox marked_;
+    MarkedCells cells_;
 };
 
 /// A box of a texture's pixels.

@@ -11,6 +11,40 @@ namespace engine {
 namespace {
 
 struct Drawing : testing::Test, Stage {
+    /// Draws a frame and keeps what it was made of.
+    struct Recorder final : Renderer {
+        explicit Recorder(Renderer& window) : window(window) {}
+        PixelSize outputSize() const override { return window.outputSize(); }
+        bool preloads() const override { return false; }
+        void upload(Texture& texture, int mostPixels) override { window.upload(texture, mostPixels); }
+        void render(const DrawList& list) override {
+            window.render(list);
+            frame = list;
+        }
+
+        Renderer& window;
+        DrawList frame;
+    };
+
+    std::pair<DrawList, Image> drawn() {
+        Recorder recorder{renderer};
+        Canvas canvas{recorder};
+        canvas.beginFrame();
+        scene().render(canvas);
+        canvas.endFrame();
+        return {recorder.frame, renderer.pixels()};
+    }
+
+    /// Pixels of the two that differ by more than a step.
+    static int differing(const Image& one, const Image& other) {
+        int differ = 0;
+        for (std::size_t at = 0; at < one.pixels.size(); ++at) {
+            const Color a = one.pixels[at], b = other.pixels[at];
+            differ += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+        }
+        return differ;
+    }
+
     /// A clip in the middle of the screen, holding a red layer that covers the screen.
     Handle<ClipNode> addRedClip() {
         const auto clip = scene().add(create<ClipNode>(), kDesignCenter);
@@ -238,27 +272,6 @@ TEST_F(Drawing, WhatIsClearInAPictureIsLeftUndrawnAndTheRestLooksTheSame) {
     sprite->setFlipped(true);
     scene().add(create<Sprite>("clear.png"), {100, 100})->setScale(5);
 
-    struct Recorder final : Renderer {
-        explicit Recorder(Renderer& window) : window(window) {}
-        PixelSize outputSize() const override { return window.outputSize(); }
-        bool preloads() const override { return false; }
-        void upload(Texture& texture, int mostPixels) override { window.upload(texture, mostPixels); }
-        void render(const DrawList& list) override {
-            window.render(list);
-            frame = list;
-        }
-
-        Renderer& window;
-        DrawList frame;
-    };
-    const auto drawn = [&] {
-        Recorder recorder{renderer};
-        Canvas canvas{recorder};
-        canvas.beginFrame();
-        scene().render(canvas);
-        canvas.endFrame();
-        return std::pair{recorder.frame, renderer.pixels()};
-    };
     // Until its pixels are known, a picture is drawn whole.
     const auto [whole, wholePixels] = drawn();
     const auto [cropped, croppedPixels] = drawn();
@@ -268,13 +281,44 @@ TEST_F(Drawing, WhatIsClearInAPictureIsLeftUndrawnAndTheRestLooksTheSame) {
         return (frame.vertices[from + 1].position - frame.vertices[from].position).length();
     };
     EXPECT_LT(width(cropped, 4), width(whole, 4) / 2);
-    int differ = 0;
-    for (std::size_t at = 0; at < wholePixels.pixels.size(); ++at) {
-        const Color a = wholePixels.pixels[at], b = croppedPixels.pixels[at];
-        differ += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
-    }
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(differing(wholePixels, croppedPixels), 0);
     EXPECT_GT(std::ranges::count(croppedPixels.pixels, kGreen), 300);
+}
+
+TEST_F(Drawing, ALargePictureClearInPlacesIsDrawnInPiecesThatLookTheSame) {
+    // Light in three corners of a large picture, added onto grey: a pixel drawn twice or missed would show.
+    Image corners = Image::blank({160, 160});
+    for (const auto [left, top] : {std::pair{0, 0}, {100, 0}, {100, 100}}) {
+        for (int y = top; y < top + 60; ++y) {
+            for (int x = left; x < left + 60; ++x) {
+                corners.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 255};
+            }
+        }
+    }
+    writePng(corners, folder / "corners.png");
+    add<ColorLayer>(Color{60, 60, 60, 255});
+    const auto sprite = scene().add(create<Sprite>("corners.png"), {401.3, 224.6});
+    sprite->setScale(2.37F, 2.61F);
+    sprite->setBlend(Blend::add);
+
+    const auto [whole, wholePixels] = drawn();
+    const auto [pieces, piecesPixels] = drawn();
+    const auto area = [](const DrawList& frame) {
+        float twice = 0;
+        for (const DrawCommand& command : frame.commands) {
+            const auto corner = [&](int at) {
+                return frame.vertices[command.firstVertex + frame.indices[command.firstIndex + at]].position;
+            };
+            for (int at = 0; at + 2 < command.indexCount; at += 3) {
+                const Vec2 a = corner(at), b = corner(at + 1), c = corner(at + 2);
+                twice += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+            }
+        }
+        return twice / 2;
+    };
+    EXPECT_GT(pieces.vertices.size(), whole.vertices.size());
+    EXPECT_LT(area(pieces), area(whole) - 0.15F * 380 * 418);
+    EXPECT_EQ(differing(wholePixels, piecesPixels), 0);
 }
 
 }  // namespace
