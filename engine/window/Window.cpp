@@ -20,8 +20,10 @@ constexpr Seconds kLongestFrame{0.1};
 /// enough never to miss a sync that does come.
 constexpr double kShareOfPeriodWithSync = 0.8;
 constexpr PixelSize kSmallestWindow{400, 225};
-/// Blocks from this size up are mapped on their own; see `HeapSettings`.
-constexpr int kLeastMappedBlock = 64 * 1024;
+/// Blocks from this size up are mapped on their own; see `HeapSettings`. Above the blocks of 64 KB that drawing a
+/// frame takes and gives back, some forty of them in each frame: mapped on their own, every frame mapped them afresh
+/// and met a page fault for each 4 KB that it wrote into.
+constexpr int kLeastMappedBlock = 96 * 1024;
 /// One heap for the frame loop, one shared by the threads that decode, draw and play sound; see `HeapSettings`.
 constexpr int kHeapCount = 2;
 
