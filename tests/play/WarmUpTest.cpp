@@ -540,8 +540,11 @@ TEST(WarmUp, TheLoadingViewsLogoDecodesFromTheTapOnAndOutlastsTheLobbysRelease) 
     ASSERT_TRUE(game.shows<LoadingView>());
     EXPECT_FALSE(texture.expired()) << "kept when the lobby's pictures go";
 
-    // Its waiting dots show one after another from a few frames on.
+    // Its waiting dots show one after another from a few frames on. The decoders work on the real clock, and below
+    // the test's priority: on a busy machine they may take longer than those frames would, which the game's clock
+    // waits for here.
     const auto dot = director().textures().picture("loading/point.png").texture;
+    for (int wait = 0; wait < 200 && dot->awaitsDecoding(); ++wait) std::this_thread::sleep_for(10ms);
     for (int frame = 0; frame < 5 && !isWithTheRenderer(*dot); ++frame) {
         std::this_thread::sleep_for(20ms);
         game.frame();
