@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +11,9 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "bench/Measures.h"
 #include "engine/render/DrawList.h"
@@ -101,6 +105,38 @@ std::string toldRan(const std::map<std::string, Ran, std::less<>>& before) {
     return told;
 }
 
+/// The time that the cores the bench may run on spent idle, and the time that they were taken from this system by
+/// the one it runs inside, counted in the kernel's ticks.
+struct CoresTime {
+    Milliseconds idle{}, stolen{};
+
+    static CoresTime now() {
+        cpu_set_t mine;
+        CPU_ZERO(&mine);
+        if (sched_getaffinity(0, sizeof mine, &mine) != 0) return {};
+        const double tick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+        CoresTime time;
+        std::ifstream stat("/proc/stat");
+        for (std::string line; std::getline(stat, line);) {
+            int core = 0;
+            // user nice system idle iowait irq softirq steal
+            std::array<unsigned long long, 8> ticks{};
+            if (std::sscanf(line.c_str(), "cpu%d %llu %llu %llu %llu %llu %llu %llu %llu", &core, &ticks[0], &ticks[1],
+                            &ticks[2], &ticks[3], &ticks[4], &ticks[5], &ticks[6], &ticks[7]) != 9 ||
+                core < 0 || core >= CPU_SETSIZE || !CPU_ISSET(core, &mine))
+                continue;
+            time.idle += Milliseconds{static_cast<double>(ticks[3] + ticks[4]) * tick};
+            time.stolen += Milliseconds{static_cast<double>(ticks[7]) * tick};
+        }
+        return time;
+    }
+
+    std::string toldSince(const CoresTime& start) const {
+        return fmt::format(" [its cores idle {:.0f} ms, taken by the host {:.0f} ms]", (idle - start.idle).count(),
+                           (stolen - start.stolen).count());
+    }
+};
+
 Milliseconds timeOf(const Callback& run) {
     const auto start = Clock::now();
     run();
@@ -184,15 +220,17 @@ Milliseconds timeFrame(const Callback& run, int theme, std::string_view what) {
     uploadTime = {};
     uploadedPixels = 0;
     const auto threadsBefore = tellLimit > Milliseconds::zero() ? threadsRan() : decltype(threadsRan()){};
+    const CoresTime coresBefore = tellLimit > Milliseconds::zero() ? CoresTime::now() : CoresTime{};
     const ThreadUsage start = ThreadUsage::now();
     const Milliseconds time = timeOf(run);
     const ThreadUsage used = ThreadUsage::now().since(start);
+    const std::string cores = tellLimit > Milliseconds::zero() ? CoresTime::now().toldSince(coresBefore) : "";
     if (tellLimit > Milliseconds::zero() && time > tellLimit) {
         const std::string uploads = uploadedPixels > 0 ? fmt::format(" (handing over {:.2f} Mpx ahead: {:.1f} ms)",
                                                                      uploadedPixels / 1e6, uploadTime.count())
                                                        : "";
-        fmt::print(stderr, "slow frame: theme {}, {}, {:.1f} ms{}{}{}{}{}\n", theme, what, time.count(), used.told(),
-                   toldRan(threadsBefore), uploads, drawn, waits);
+        fmt::print(stderr, "slow frame: theme {}, {}, {:.1f} ms{}{}{}{}{}{}\n", theme, what, time.count(), used.told(),
+                   toldRan(threadsBefore), cores, uploads, drawn, waits);
     }
     return time;
 }
