@@ -277,16 +277,10 @@ public:
     std::vector<DrawList> recorded;
 };
 
-GameOptions drawnOn(Renderer& renderer) {
-    GameOptions options = Table::defaults();
-    options.renderer = &renderer;
-    return options;
-}
-
 FrameRatio measureBigWin(Renderer& window, int theme) {
     constexpr int kFrames = 120;
     Recorder recorder(window);
-    Table game(theme, drawnOn(recorder));
+    Table game(theme, Table::drawnOn(recorder));
     game.server.core().forceFeature("bigWin");
     game.spin();
     game.robot.onGlance = [&] {
@@ -435,7 +429,7 @@ Worst featureTime(Renderer& window, const std::vector<int>& themes) {
     Worst worst;
     FirstShow shown(window);
     for (const int theme : themes) {
-        Table game(theme, drawnOn(shown));
+        Table game(theme, Table::drawnOn(shown));
         // A player has seen the machine before it spins: the frames that first draw it belong to its entry.
         shown.showsUntil = director().now() + FirstShow::kSeenBefore;
         game.advance(FirstShow::kSeenBefore);
@@ -462,7 +456,7 @@ Tours tourTwice(Renderer& window, const std::vector<int>& themes) {
     window.render({});
     const double bare = megabytes("VmHWM");
     Telling told(window);
-    Table game(themes.front(), drawnOn(told));
+    Table game(themes.front(), Table::drawnOn(told));
     // Every machine is entered from the lobby, some time after it shows, as a player would.
     game.back();
     game.advance(0.5s);

@@ -264,9 +264,7 @@ TEST(WarmUp, APickGamesFontPagesAreWithTheRendererBeforeItShowsAndItWaitsForNone
              {themeId::Kitty, {{"free_spins", 5}, {"theme_kitty_free_spin_game", {{"items", {1, 1, 1}}}}}, kScatter},
          }) {
         Preloading renderer;
-        GameOptions options = Table::defaults();
-        options.renderer = &renderer;
-        Table game{theme, options};
+        Table game{theme, Table::drawnOn(renderer)};
         game.queue(game.blankWith({{{2, 2}, symbol}, {{3, 2}, symbol}, {{4, 2}, symbol}}), keys);
         awaitReply(game);
         awaitReady(game, warmUpOf(game));
@@ -389,9 +387,7 @@ TEST(WarmUp, TheLastSpinOfARunReadiesItsSummary) {
 
 TEST(WarmUp, EveryPictureThatTheReelsCanShowIsReadyFromEntryAndOutlastsARelease) {
     Preloading renderer;
-    GameOptions options = Table::defaults();
-    options.renderer = &renderer;
-    Table game{themeId::Long, options};
+    Table game{themeId::Long, Table::drawnOn(renderer)};
     awaitReady(game, warmUpOf(game));
     std::vector<std::weak_ptr<Texture>> pictures;
     for (const auto* named : {&game.theme().pics, &game.theme().specialPics, &game.theme().frees}) {
@@ -434,9 +430,7 @@ void expectReadyAndKept(Table& game, std::vector<std::shared_ptr<Texture>> looks
 
 TEST(WarmUp, TheFootersAndTheHeadersLooksAreWithTheRendererBeforeTheyFirstShowAndOutlastARelease) {
     Preloading renderer;
-    GameOptions options = Table::defaults();
-    options.renderer = &renderer;
-    Table game{themeId::Long, options};
+    Table game{themeId::Long, Table::drawnOn(renderer)};
     const auto picture = [](std::string_view file) { return director().textures().picture(file).texture; };
 
     // The spin button's looks and the bet buttons', before the first tap.
@@ -461,9 +455,7 @@ TEST(WarmUp, TheFootersAndTheHeadersLooksAreWithTheRendererBeforeTheyFirstShowAn
 
 TEST(WarmUp, TheJackpotsDialogAndTipAreWithTheRendererWhenTheyFirstShowAndTheDialogsPicturesGoWithIt) {
     Preloading renderer;
-    GameOptions options = Table::defaults();
-    options.renderer = &renderer;
-    Table game{themeId::Long, options};
+    Table game{themeId::Long, Table::drawnOn(renderer)};
     game.server.patch("enter_theme", {{"jackpot_bet", {0, 10, 50, 1000, 2000}}, {"jackpot_total_coins", 12'407'113}});
     create<PlayScene>(themeId::Long)->run();
     // Frames at about their pace, as the decoders run on the real clock.
@@ -497,9 +489,7 @@ TEST(WarmUp, TheJackpotsDialogAndTipAreWithTheRendererWhenTheyFirstShowAndTheDia
 TEST(WarmUp, AMetersPicturesAreWithTheRendererBeforeTheLoadingViewLiftsAndOutlastAReleaseWhileItShows) {
     for (const int theme : {themeId::Thor, themeId::Gold}) {
         Preloading renderer;
-        GameOptions options = Table::defaults();
-        options.renderer = &renderer;
-        Table game{theme, options};
+        Table game{theme, Table::drawnOn(renderer)};
         std::vector<std::string> waits;
         Texture::watchWaits([&](const std::string& file, auto) { waits.push_back(file); });
         create<PlayScene>(theme)->run();
@@ -525,9 +515,7 @@ TEST(WarmUp, AMetersPicturesAreWithTheRendererBeforeTheLoadingViewLiftsAndOutlas
 
 TEST(WarmUp, TheLoadingViewsLogoDecodesFromTheTapOnAndOutlastsTheLobbysRelease) {
     Preloading renderer;
-    GameOptions options = Table::defaults();
-    options.renderer = &renderer;
-    Game game{options};
+    Game game{Table::drawnOn(renderer)};
     game.enterLobby();
     const std::string logo = kovi::getThemeIconByID(themeId::Temple).path;
     const std::weak_ptr<Texture> texture = director().textures().picture(logo).texture;
@@ -554,9 +542,7 @@ TEST(WarmUp, TheLoadingViewsLogoDecodesFromTheTapOnAndOutlastsTheLobbysRelease) 
 
 TEST(WarmUp, TheFreeSpinDialogIsReadyBeforeTheReelsStopAndGoesLikeAnyPictureOnceShown) {
     Preloading renderer;
-    GameOptions options = Table::defaults();
-    options.renderer = &renderer;
-    Table game{themeId::Long, options};
+    Table game{themeId::Long, Table::drawnOn(renderer)};
     game.queue(game.blankWith({{{1, 1}, kScatter}, {{2, 2}, kScatter}, {{3, 3}, kScatter}}), {{"free_spins", 1}});
     awaitReply(game);
     const LayoutWarmUp& warmUp = warmUpOf(game);

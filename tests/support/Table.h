@@ -60,6 +60,12 @@ void PrintTo(const Board& board, std::ostream* out);
 class Table : public Game {
 public:
     static GameOptions defaults() { return {.level = 100, .batchSize = 1}; }
+    /// The same, drawn on this renderer.
+    static GameOptions drawnOn(Renderer& renderer) {
+        GameOptions options = defaults();
+        options.renderer = &renderer;
+        return options;
+    }
 
     explicit Table(int themeId, GameOptions options = defaults());
 

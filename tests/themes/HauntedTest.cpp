@@ -49,9 +49,7 @@ TEST(Haunted, ItsSheetsSurviveOpeningTheMachineOverItself) {
 
 TEST(Haunted, ItsSheetFramesAreThereBeforeTheirPicturesHaveDecoded) {
     Preloading renderer;
-    GameOptions options = Table::defaults();
-    options.renderer = &renderer;
-    Table game{themeId::Haunted, options};
+    Table game{themeId::Haunted, Table::drawnOn(renderer)};
     game.back();
     game.advance(0.5s);
     game.takeMissing();
@@ -67,9 +65,7 @@ TEST(Haunted, ItsSheetFramesAreThereBeforeTheirPicturesHaveDecoded) {
 TEST(WarmUp, TheLayoutsOfALaterShowAreDecodedOutOfSightAsTheMachineOpens) {
     for (const int machine : {themeId::Haunted, themeId::Greece}) {
         Preloading renderer;
-        GameOptions options = Table::defaults();
-        options.renderer = &renderer;
-        Table game{machine, options};
+        Table game{machine, Table::drawnOn(renderer)};
         game.back();
         game.advance(0.5s);
         create<PlayScene>(machine)->run();
