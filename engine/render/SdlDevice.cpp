@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <ranges>
 #include <span>
 #include <thread>
@@ -14,6 +17,7 @@
 #include <fmt/format.h>
 
 #if defined(__linux__)
+#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -71,6 +75,47 @@ public:
     }
 };
 
+/// The software rasteriser shares out each frame's pixels among threads of its own, one for each core that it may use,
+/// and the frame waits for the last of them. The thread that draws wakes them all while it still holds a core, and the
+/// system then often puts two of them on one core, where they take turns while another core sits idle. Where the
+/// rasteriser has a thread for each core and no more, each is kept to a core of its own.
+void giveRasteriserThreadsACoreEach() {
+#if defined(__linux__)
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+    std::vector<int> cores;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &allowed)) cores.push_back(core);
+    }
+    constexpr std::string_view kPrefix = "llvmpipe-";
+    std::vector<std::pair<std::size_t, pid_t>> threads;
+    std::error_code failed;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", failed)) {
+        std::ifstream nameFile(task.path() / "comm");
+        std::string name;
+        if (!std::getline(nameFile, name) || !name.starts_with(kPrefix)) continue;
+        const std::string id = task.path().filename().string();
+        std::size_t index = 0;
+        pid_t thread = 0;
+        const auto numbered = std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), index);
+        const auto identified = std::from_chars(id.data(), id.data() + id.size(), thread);
+        if (numbered.ec != std::errc{} || identified.ec != std::errc{}) continue;
+        threads.emplace_back(index, thread);
+    }
+    if (threads.size() != cores.size() ||
+        std::ranges::any_of(threads, [&](const auto& numbered) { return numbered.first >= cores.size(); })) {
+        return;
+    }
+    for (const auto& [index, thread] : threads) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cores[index], &one);
+        sched_setaffinity(thread, sizeof one, &one);
+    }
+#endif
+}
+
 /// The frame waits for these: each is told to the watcher of waits, with the time that its own decoding took.
 void decodeOnAllCores(const std::vector<Texture*>& textures, float neededDensity) {
     std::atomic<std::size_t> next = 0;
@@ -113,6 +158,7 @@ struct SdlDevice::Context {
         renderer.reset(SDL_CreateRenderer(window.get(), -1,
                                           rendererFlags | SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
         if (!renderer) fail("The display offers no OpenGL");
+        giveRasteriserThreadsACoreEach();
     }
 };
 

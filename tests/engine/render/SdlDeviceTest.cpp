@@ -1,10 +1,17 @@
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "engine/render/SdlDevice.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TempFolder.h"
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace engine {
 namespace {
@@ -195,6 +202,35 @@ TEST(SdlDevice, APictureThatAFrameDecodesItselfIsToldAsAWait) {
     EXPECT_EQ(waitedFor, std::vector{path});
     EXPECT_TRUE(texture->isResident());
 }
+
+#if defined(__linux__)
+// Where the software rasteriser has a thread for each core that the process may use, each is kept to a core of its
+// own, so that none has to take turns with another on one core while a core idles.
+TEST(SdlDevice, TheRasterisersThreadsEachKeepToACoreOfTheirOwn) {
+    const SdlDevice device;
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    std::vector<int> threads;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream nameFile(task.path() / "comm");
+        std::string name;
+        if (std::getline(nameFile, name) && name.starts_with("llvmpipe-"))
+            threads.push_back(std::stoi(task.path().filename().string()));
+    }
+    if (std::ssize(threads) != CPU_COUNT(&allowed)) GTEST_SKIP() << "the driver has no thread for each core";
+    std::set<int> cores;
+    for (const int thread : threads) {
+        cpu_set_t kept;
+        ASSERT_EQ(sched_getaffinity(thread, sizeof kept, &kept), 0);
+        ASSERT_EQ(CPU_COUNT(&kept), 1);
+        for (int core = 0; core < CPU_SETSIZE; ++core) {
+            if (CPU_ISSET(core, &kept)) cores.insert(core);
+        }
+    }
+    EXPECT_EQ(std::ssize(cores), std::ssize(threads));
+    EXPECT_TRUE(std::ranges::all_of(cores, [&](int core) { return CPU_ISSET(core, &allowed); }));
+}
+#endif
 
 }  // namespace
 }  // namespace engine
