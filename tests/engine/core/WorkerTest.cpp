@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <future>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 #if defined(__linux__)
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
@@ -13,24 +15,48 @@ namespace engine {
 namespace {
 
 #if defined(__linux__)
-int nicenessOfThisThread() {
-    return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+struct Scheduling {
+    int niceness = 0;
+    /// How long the thread may run before another of its priority may take the core; none where the system does not
+    /// tell.
+    std::uint64_t turnNs = 0;
+};
+
+Scheduling schedulingOfThisThread() {
+    Scheduling scheduling{.niceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()))};
+    // As the kernel lays it out.
+    struct {
+        std::uint32_t size, policy;
+        std::uint64_t flags;
+        std::int32_t niceness;
+        std::uint32_t priority;
+        std::uint64_t runtimeNs, deadlineNs, periodNs;
+    } attributes{};
+    if (syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0U) == 0)
+        scheduling.turnNs = attributes.runtimeNs;
+    return scheduling;
 }
 
-// Work ahead of need yields to the frame's threads; the thread that posts it keeps its priority, as does a worker
-// that a frame may wait for.
+// Work ahead of need yields to the frame's threads, and gives a core up to one that wakes without finishing a turn
+// of the usual length first; the thread that posts it keeps its priority, as does a worker that a frame may wait for.
 TEST(WorkerTest, WorkAheadRunsBelowTheThreadsThatPostIt) {
-    const int frame = nicenessOfThisThread();
-    if (frame >= 19) GTEST_SKIP() << "already at the lowest priority";
-    const auto nicenessOf = [](Worker::Kind kind) {
+    const Scheduling frame = schedulingOfThisThread();
+    if (frame.niceness >= 19) GTEST_SKIP() << "already at the lowest priority";
+    const auto schedulingOf = [](Worker::Kind kind) {
         Worker worker{kind};
-        std::promise<int> niceness;
-        worker.post([&] { niceness.set_value(nicenessOfThisThread()); });
-        return niceness.get_future().get();
+        std::promise<Scheduling> scheduling;
+        worker.post([&] { scheduling.set_value(schedulingOfThisThread()); });
+        return scheduling.get_future().get();
     };
-    EXPECT_GT(nicenessOf(Worker::Kind::ahead), frame);
-    EXPECT_EQ(nicenessOf(Worker::Kind::awaited), frame);
-    EXPECT_EQ(nicenessOfThisThread(), frame);
+    const Scheduling ahead = schedulingOf(Worker::Kind::ahead);
+    const Scheduling awaited = schedulingOf(Worker::Kind::awaited);
+    EXPECT_GT(ahead.niceness, frame.niceness);
+    EXPECT_EQ(awaited.niceness, frame.niceness);
+    EXPECT_EQ(schedulingOfThisThread().niceness, frame.niceness);
+    if (frame.turnNs > 0) {
+        EXPECT_LT(ahead.turnNs, frame.turnNs / 4);
+        EXPECT_EQ(awaited.turnNs, frame.turnNs);
+    }
 }
 #endif
 
