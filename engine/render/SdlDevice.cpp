@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ranges>
 #include <span>
 #include <thread>
@@ -77,43 +78,89 @@ public:
 
 /// The software rasteriser shares out each frame's pixels among threads of its own, one for each core that it may use,
 /// and the frame waits for the last of them. The thread that draws wakes them all while it still holds a core, and the
-/// system then often puts two of them on one core, where they take turns while another core sits idle. Where the
-/// rasteriser has a thread for each core and no more, each is kept to a core of its own.
-void giveRasteriserThreadsACoreEach() {
+/// system then often puts two of them on one core, where they take turns while another core sits idle. That costs
+/// little where they have little to do, and where they have much, each is kept to a core of its own: a core that has
+/// sat idle may be slow to come back, which a frame with little to draw would rather not wait for.
+class RasteriserThreads {
+public:
+    RasteriserThreads() {
 #if defined(__linux__)
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
-    std::vector<int> cores;
-    for (int core = 0; core < CPU_SETSIZE; ++core) {
-        if (CPU_ISSET(core, &allowed)) cores.push_back(core);
-    }
-    constexpr std::string_view kPrefix = "llvmpipe-";
-    std::vector<std::pair<std::size_t, pid_t>> threads;
-    std::error_code failed;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", failed)) {
-        std::ifstream nameFile(task.path() / "comm");
-        std::string name;
-        if (!std::getline(nameFile, name) || !name.starts_with(kPrefix)) continue;
-        const std::string id = task.path().filename().string();
-        std::size_t index = 0;
-        pid_t thread = 0;
-        const auto numbered = std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), index);
-        const auto identified = std::from_chars(id.data(), id.data() + id.size(), thread);
-        if (numbered.ec != std::errc{} || identified.ec != std::errc{}) continue;
-        threads.emplace_back(index, thread);
-    }
-    if (threads.size() != cores.size() ||
-        std::ranges::any_of(threads, [&](const auto& numbered) { return numbered.first >= cores.size(); })) {
-        return;
-    }
-    for (const auto& [index, thread] : threads) {
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(cores[index], &one);
-        sched_setaffinity(thread, sizeof one, &one);
-    }
+        CPU_ZERO(&allowed_);
+        if (sched_getaffinity(0, sizeof allowed_, &allowed_) != 0) return;
+        std::vector<int> cores;
+        for (int core = 0; core < CPU_SETSIZE; ++core) {
+            if (CPU_ISSET(core, &allowed_)) cores.push_back(core);
+        }
+        constexpr std::string_view kPrefix = "llvmpipe-";
+        std::error_code failed;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", failed)) {
+            std::ifstream nameFile(task.path() / "comm");
+            std::string name;
+            if (!std::getline(nameFile, name) || !name.starts_with(kPrefix)) continue;
+            const std::string id = task.path().filename().string();
+            std::size_t index = 0;
+            pid_t thread = 0;
+            const auto numbered = std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), index);
+            const auto identified = std::from_chars(id.data(), id.data() + id.size(), thread);
+            if (numbered.ec != std::errc{} || identified.ec != std::errc{} || index >= cores.size()) continue;
+            threads_.push_back({thread, cores[index]});
+        }
+        // Only where each has a core and no core is left over.
+        if (threads_.size() != cores.size()) threads_.clear();
 #endif
+    }
+
+    /// For a frame that covers this many times the window's pixels.
+    void drawing(double windows) {
+        if (threads_.empty() || (windows >= kKeptFrom) == kept_ || (kept_ && windows > kFreedBelow)) return;
+        kept_ = !kept_;
+#if defined(__linux__)
+        for (const auto& [thread, core] : threads_) {
+            cpu_set_t cores = allowed_;
+            if (kept_) {
+                CPU_ZERO(&cores);
+                CPU_SET(core, &cores);
+            }
+            sched_setaffinity(thread, sizeof cores, &cores);
+        }
+#endif
+    }
+
+private:
+    /// A plain frame of a machine covers the window some three times over, the win shows seven to eleven.
+    static constexpr double kKeptFrom = 5.5;
+    static constexpr double kFreedBelow = 4.0;
+
+    struct Thread {
+        pid_t id;
+        int core;
+    };
+    std::vector<Thread> threads_;
+#if defined(__linux__)
+    cpu_set_t allowed_{};
+#endif
+    bool kept_ = false;
+};
+
+/// How many times the window's pixels the frame's triangles cover, each draw no more than its box.
+double windowsCovered(const DrawList& frame, PixelSize window) {
+    double covered = 0;
+    for (const DrawCommand& command : frame.commands) {
+        if (command.kind != DrawCommand::Kind::triangles || command.box.isEmpty()) continue;
+        double area = 0;
+        for (int i = 0; i + 2 < command.indexCount; i += 3) {
+            const auto corner = [&](int k) {
+                return frame.vertices[command.firstVertex + frame.indices[command.firstIndex + i + k]].position;
+            };
+            const Vec2 a = corner(0), b = corner(1), c = corner(2);
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        const double box =
+            static_cast<double>(command.box.right - command.box.left) * (command.box.bottom - command.box.top);
+        covered += std::min(area, box);
+    }
+    const double pixels = static_cast<double>(window.width) * window.height;
+    return pixels > 0 ? covered / pixels : 0;
 }
 
 /// The frame waits for these: each is told to the watcher of waits, with the time that its own decoding took.
@@ -145,6 +192,7 @@ struct SdlDevice::Context {
     /// Off screen, a window's swap hands nothing to the driver, which then gathers frame after frame in memory until a
     /// render target changes. Finishing each frame instead holds one frame's worth.
     void (*finishFrame)() = nullptr;
+    std::optional<RasteriserThreads> rasteriser;
 
     explicit Context(bool offscreen) : video(offscreen) {}
 
@@ -158,7 +206,7 @@ struct SdlDevice::Context {
         renderer.reset(SDL_CreateRenderer(window.get(), -1,
                                           rendererFlags | SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
         if (!renderer) fail("The display offers no OpenGL");
-        giveRasteriserThreadsACoreEach();
+        rasteriser.emplace();
     }
 };
 
@@ -395,6 +443,7 @@ void SdlDevice::uploadAll(const DrawList& frame, float neededDensity) {
 }
 
 void SdlDevice::present(const DrawList& frame) {
+    context_->rasteriser->drawing(windowsCovered(frame, windowPixels()));
     play(frame, nullptr, neededDensity());
     SDL_RenderPresent(renderer());
     if (context_->finishFrame) context_->finishFrame();

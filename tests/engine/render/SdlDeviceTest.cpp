@@ -204,10 +204,29 @@ TEST(SdlDevice, APictureThatAFrameDecodesItselfIsToldAsAWait) {
 }
 
 #if defined(__linux__)
-// Where the software rasteriser has a thread for each core that the process may use, each is kept to a core of its
-// own, so that none has to take turns with another on one core while a core idles.
-TEST(SdlDevice, TheRasterisersThreadsEachKeepToACoreOfTheirOwn) {
-    const SdlDevice device;
+/// Colour quads over the whole window, each drawn `times` over.
+DrawList coveringTheWindow(PixelSize window, int times) {
+    DrawList frame;
+    const auto width = static_cast<float>(window.width), height = static_cast<float>(window.height);
+    for (int i = 0; i < times; ++i) {
+        const auto first = static_cast<int>(frame.vertices.size());
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{width, 0}, Vec2{width, height}, Vec2{0, height}})
+            frame.vertices.push_back({corner, {20, 40, 60, 100}, {}});
+        for (const int index : {0, 1, 2, 0, 2, 3}) frame.indices.push_back(first + index);
+        frame.commands.push_back({.box = {0, 0, window.width, window.height},
+                                  .firstVertex = 0,
+                                  .vertexCount = static_cast<int>(frame.vertices.size()),
+                                  .firstIndex = 6 * i,
+                                  .indexCount = 6});
+    }
+    return frame;
+}
+
+// Where the software rasteriser has a thread for each core that the process may use, a frame that covers the window
+// many times over has each of them kept to a core of its own, so that none takes turns with another on one core while
+// a core idles; a light frame leaves them to the system again.
+TEST(SdlDevice, TheRasterisersThreadsKeepToACoreEachWhileFramesAreHeavy) {
+    SdlDevice device;
     cpu_set_t allowed;
     ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
     std::vector<int> threads;
@@ -218,17 +237,32 @@ TEST(SdlDevice, TheRasterisersThreadsEachKeepToACoreOfTheirOwn) {
             threads.push_back(std::stoi(task.path().filename().string()));
     }
     if (std::ssize(threads) != CPU_COUNT(&allowed)) GTEST_SKIP() << "the driver has no thread for each core";
-    std::set<int> cores;
-    for (const int thread : threads) {
-        cpu_set_t kept;
-        ASSERT_EQ(sched_getaffinity(thread, sizeof kept, &kept), 0);
-        ASSERT_EQ(CPU_COUNT(&kept), 1);
-        for (int core = 0; core < CPU_SETSIZE; ++core) {
-            if (CPU_ISSET(core, &kept)) cores.insert(core);
+    const auto coresOfEach = [&] {
+        std::vector<int> counts;
+        std::set<int> cores;
+        for (const int thread : threads) {
+            cpu_set_t kept;
+            EXPECT_EQ(sched_getaffinity(thread, sizeof kept, &kept), 0);
+            counts.push_back(CPU_COUNT(&kept));
+            for (int core = 0; core < CPU_SETSIZE; ++core) {
+                if (CPU_ISSET(core, &kept)) cores.insert(core);
+            }
         }
-    }
-    EXPECT_EQ(std::ssize(cores), std::ssize(threads));
-    EXPECT_TRUE(std::ranges::all_of(cores, [&](int core) { return CPU_ISSET(core, &allowed); }));
+        EXPECT_TRUE(std::ranges::all_of(cores, [&](int core) { return CPU_ISSET(core, &allowed); }));
+        return std::pair{counts, std::ssize(cores)};
+    };
+    const PixelSize window = device.windowPixels();
+    const std::vector<int> ownCore(threads.size(), 1), anyCore(threads.size(), CPU_COUNT(&allowed));
+
+    device.present(coveringTheWindow(window, 3));
+    EXPECT_EQ(coresOfEach().first, anyCore);
+    device.present(coveringTheWindow(window, 8));
+    EXPECT_EQ(coresOfEach(), std::pair(ownCore, std::ssize(threads)));
+    // Between the two bounds it stays as it was, so that a frame near one does not move the threads back and forth.
+    device.present(coveringTheWindow(window, 5));
+    EXPECT_EQ(coresOfEach().first, ownCore);
+    device.present(coveringTheWindow(window, 3));
+    EXPECT_EQ(coresOfEach().first, anyCore);
 }
 #endif
 
