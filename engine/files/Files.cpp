@@ -5,8 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/files/FileError.h"
 #include "engine/scene/Director.h"
@@ -26,6 +28,42 @@ std::optional<std::string> readWhole(const std::string& path) {
     std::ostringstream content;
     content << file.rdbuf();
     return std::move(content).str();
+}
+
+/// The files below a folder, or the file itself.
+std::vector<std::filesystem::path> filesAt(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(path, error)) {
+        if (fs::is_regular_file(path, error)) return {path};
+        return {};
+    }
+    std::vector<fs::path> found;
+    for (fs::recursive_directory_iterator at{path, fs::directory_options::skip_permission_denied, error}, end;
+         !error && at != end; at.increment(error)) {
+        if (at->is_regular_file(error)) found.push_back(at->path());
+    }
+    return found;
+}
+
+/// The system is asked for all of them at once, and each is then read through, which waits for its part.
+void readIntoMemory(const std::vector<std::filesystem::path>& files) {
+#if defined(POSIX_FADV_WILLNEED)
+    for (const auto& file : files) {
+        if (const int opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC); opened >= 0) {
+            ::posix_fadvise(opened, 0, 0, POSIX_FADV_WILLNEED);
+            ::close(opened);
+        }
+    }
+#endif
+    std::vector<char> buffer(std::size_t{1} << 16);
+    for (const auto& file : files) {
+        const int opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (opened < 0) continue;
+        while (::read(opened, buffer.data(), buffer.size()) > 0) {
+        }
+        ::close(opened);
+    }
 }
 
 }  // namespace
@@ -76,6 +114,34 @@ std::optional<std::string> Files::read(std::string_view name) {
 
 void Files::refresh() {
     ++generation_;
+    readAhead_.clear();
+}
+
+Files::ReadAhead Files::readAhead(const std::vector<std::string>& names) {
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        if (!staysInFolder(name)) continue;
+        for (const std::string& folder : searchPaths_) {
+            std::string path = (std::filesystem::path{folder} / name).lexically_normal().string();
+            const auto covers = [&path](const std::string& read) {
+                return path.starts_with(read) && (path.size() == read.size() || path[read.size()] == '/');
+            };
+            if (std::ranges::any_of(readAhead_, covers)) continue;
+            readAhead_.push_back(path);
+            paths.push_back(std::move(path));
+        }
+    }
+    auto done = std::make_shared<std::atomic<bool>>(paths.empty() && readAheadDone_->load());
+    if (done->load()) return done;
+    // The thread reads in the order asked, so that this is done once those asked for before are.
+    readAheadDone_ = done;
+    reader_.post([paths = std::move(paths), done] {
+        std::vector<std::filesystem::path> files;
+        for (const std::string& path : paths) std::ranges::move(filesAt(path), std::back_inserter(files));
+        readIntoMemory(files);
+        done->store(true, std::memory_order_release);
+    });
+    return done;
 }
 
 void Files::release(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/StringMap.h"
+#include "engine/core/Worker.h"
 
 namespace engine {
 
@@ -33,6 +35,13 @@ public:
 
     /// To be called when files have arrived. Whatever was loaded under a name is looked up anew at its next use.
     void refresh();
+
+    /// Brings the files below these folders, in every search path, into the system's memory on a thread of its own,
+    /// so that the frames that open them later need not wait for the disk. A name may also be that of a single file.
+    /// Each, and all below it, is read ahead once until `refresh`. Gives whether they, and all asked for before, are in
+    /// memory by now.
+    using ReadAhead = std::shared_ptr<const std::atomic<bool>>;
+    ReadAhead readAhead(const std::vector<std::string>& names);
 
     /// The file as a T, made once by `static std::shared_ptr<T> T::load(const Source&)` and kept while the name leads
     /// to the same, unchanged file. Null, and reported to the director, when the file is missing or `load` throws a
@@ -98,6 +107,10 @@ private:
     std::string downloadFolder_;
     StringMap<Entry> entries_;
     std::uint64_t generation_ = 1;
+    /// The paths read ahead since the last refresh, and the thread that reads them.
+    std::vector<std::string> readAhead_;
+    std::shared_ptr<std::atomic<bool>> readAheadDone_ = std::make_shared<std::atomic<bool>>(true);
+    Worker reader_{Worker::Kind::ahead};
 };
 
 }  // namespace engine

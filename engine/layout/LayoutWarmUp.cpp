@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 
 #include "engine/effects/ParticleRecipe.h"
 #include "engine/layout/LayoutData.h"
@@ -51,6 +52,18 @@ void addPicturesOf(const Node& node, std::vector<std::shared_ptr<Texture>>& pict
         for (auto& page : label->font()->pages()) add(std::move(page));
     }
     for (const auto& child : node.children()) addPicturesOf(*child, pictures);
+}
+
+/// What is shown with a file lies mostly beside it: the frames of an animation, the pictures of a layout. Those that
+/// the show opens on the main thread then need not wait for the disk.
+Files::ReadAhead readAheadFoldersOf(const std::vector<std::string>& names) {
+    std::vector<std::string> folders;
+    for (const std::string& name : names) {
+        std::string folder = std::filesystem::path{name}.parent_path().string();
+        if (!folder.empty() && std::ranges::find(folders, folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    return director().files().readAhead(folders);
 }
 
 }  // namespace
@@ -111,6 +124,7 @@ void LayoutWarmUp::prepare(const std::vector<std::string>& names) {
         kept.push_back({.source = std::move(*source), .atlas = std::move(atlas), .parse = std::move(parse)});
     }
     prepared_ = std::move(kept);
+    readAhead_ = readAheadFoldersOf(names);
 }
 
 void LayoutWarmUp::keep(std::vector<std::shared_ptr<Texture>> pictures) {
@@ -136,7 +150,8 @@ void LayoutWarmUp::update() {
     });
     TextureCache& textures = director().textures();
     if (!isKeptResident_) isKeptResident_ = textures.makeResident(kept_);
-    int share = kLookUpsPerFrame;
+    // Each look-up reads a file's header, which waits for the disk unless the file has been read ahead.
+    int share = readAhead_ && !readAhead_->load(std::memory_order_acquire) ? 0 : kLookUpsPerFrame;
     for (Prepared& each : prepared_) {
         if ((!each.data && !each.isPicture) || each.isResident) continue;
         lookUp(each, share);
@@ -170,6 +185,7 @@ bool LayoutWarmUp::finishParse(Prepared& layout) {
     std::ranges::sort(layout.files);
     const auto [from, to] = std::ranges::unique(layout.files);
     layout.files.erase(from, to);
+    readAhead_ = readAheadFoldersOf(layout.files);
     return true;
 }
 

@@ -67,6 +67,8 @@ private:
     std::vector<Prepared> prepared_;
     std::vector<std::shared_ptr<Texture>> kept_;
     bool isKeptResident_ = true;
+    /// Of the folders of what is prepared. Files are looked up once it is done.
+    Files::ReadAhead readAhead_;
     Worker parser_{Worker::Kind::ahead};
 };
 

@@ -148,7 +148,11 @@ bool Theme::runHandler(Stage stage, SpinResult& result) {
 
 std::string Theme::getPic(std::string_view name) const {
     if (name.starts_with('#')) return std::string(name);
-    return fmt::format("theme_resource/theme{}/{}", themeid, name);
+    return fmt::format("{}/{}", folderOf(themeid), name);
+}
+
+std::string Theme::folderOf(int themeId) {
+    return fmt::format("theme_resource/theme{}", themeId);
 }
 
 Vec2 Theme::getCellPos(int cellRow, int cellCol) const {

@@ -93,6 +93,8 @@ public:
 
     /// The path of a file in the machine's folder. A "#frame" of a sheet stays as it is.
     std::string getPic(std::string_view name) const;
+    /// The folder of a machine's own art, which its download unpacks into.
+    static std::string folderOf(int themeId);
     float getColWidth() const { return cellw; }
     float getColHeight() const { return cellh; }
     float getWidth() const { return static_cast<float>(col) * cellw; }

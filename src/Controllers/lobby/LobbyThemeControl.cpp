@@ -9,6 +9,7 @@
 #include "src/Controllers/lobby/LobbyControl.h"
 #include "src/Controllers/play/JackpotControl.h"
 #include "src/DownloadManager.h"
+#include "src/Model/Theme.h"
 #include "src/Model/User.h"
 #include "src/Themes/init.h"
 #include "src/UI/lobby/LobbyMain.h"
@@ -24,7 +25,7 @@ constexpr int kUnreachableLevel = 10'000;
 
 /// The name of a theme's zip, and the folder that it unpacks into.
 std::string resourceName(int themeId) {
-    return fmt::format("theme_resource/theme{}", themeId);
+    return Theme::folderOf(themeId);
 }
 
 /// The file by which a theme's art is known to be there.

@@ -24,6 +24,9 @@ void PlayScene::ctor(int themeId) {
     // The frame that leaves the lobby draws the loading view's logo, and holds back until its end the decodings asked
     // for in it: asked for here, in the frame of the tap, the logo is decoded by then, away from the main thread.
     if (THEME_LIST(themeId)) coverLogo_ = LoadingView::decodeLogoAhead(themeId, *this);
+    // Behind the loading view and the spins before a feature, so that opening the machine's files later in a frame
+    // does not wait for the disk.
+    director().files().readAhead({Theme::folderOf(themeId)});
 }
 
 Handle<ThemeControl> PlayScene::runningControl() {

@@ -1,3 +1,10 @@
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "engine/files/PropertyList.h"
 #include "tests/support/Pixels.h"
 
@@ -26,6 +33,65 @@ TEST(Files, TheFirstFolderWinsAndNoNameLeavesTheFolders) {
     EXPECT_FALSE(files.exists("late"));
     files.refresh();
     EXPECT_TRUE(files.exists("late"));
+}
+
+/// Whether the system holds the file's first page in memory; after `evict`, false where it can tell at all.
+bool isInMemory(const std::filesystem::path& file) {
+    const int opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    void* mapped = ::mmap(nullptr, 1, PROT_READ, MAP_SHARED, opened, 0);
+    unsigned char page = 0;
+    const bool held = mapped != MAP_FAILED && ::mincore(mapped, 1, &page) == 0 && (page & 1) != 0;
+    if (mapped != MAP_FAILED) ::munmap(mapped, 1);
+    ::close(opened);
+    return held;
+}
+
+void evict(const std::filesystem::path& file) {
+    const int opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ::fdatasync(opened);
+    ::posix_fadvise(opened, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(opened);
+}
+
+bool finishes(const Files::ReadAhead& done) {
+    for (int tries = 0; tries < 1000 && !done->load(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done->load();
+}
+
+TEST(Files, ReadsAheadTheFilesBelowAFolderInEverySearchPathOnce) {
+    Stage stage;
+    Files& files = stage.director.files();
+    const std::filesystem::path patch = stage.folder / "patch";
+    for (const auto& folder : {stage.folder / "show" / "frames", patch / "show", stage.folder / "other"})
+        std::filesystem::create_directories(folder);
+    files.addSearchPath(patch, true);
+    const std::string page(1 << 14, 'x');
+    stage.write("show/frames/1.png", page);
+    stage.write("patch/show/2.png", page);
+    stage.write("other/3.png", page);
+    const std::vector<std::filesystem::path> below{stage.folder / "show/frames/1.png", patch / "show/2.png"};
+    const std::filesystem::path beside = stage.folder / "other/3.png";
+    for (const auto& file : below) evict(file);
+    evict(beside);
+    // Where the system keeps these files in memory whatever is asked, only the reading's end can be seen.
+    const bool tells = !isInMemory(beside) && std::ranges::none_of(below, isInMemory);
+
+    const Files::ReadAhead done = files.readAhead({"show", "../other"});
+    ASSERT_TRUE(finishes(done));
+    if (tells) {
+        for (const auto& file : below) EXPECT_TRUE(isInMemory(file)) << file;
+        EXPECT_FALSE(isInMemory(beside));
+    }
+
+    // Read once, it is not read again until files arrive.
+    for (const auto& file : below) evict(file);
+    EXPECT_TRUE(files.readAhead({"show", "show/frames/1.png"})->load());
+    files.refresh();
+    ASSERT_TRUE(finishes(files.readAhead({"show/frames/1.png"})));
+    if (tells) EXPECT_TRUE(isInMemory(below.front()));
+    // Nothing to read is done as soon as what was asked before it is.
+    EXPECT_TRUE(finishes(files.readAhead({"missing", ""})));
 }
 
 TEST(PropertyList, GivesValuesOnlyByTheirOwnType) {
