@@ -47,9 +47,10 @@ std::vector<std::filesystem::path> filesAt(const std::filesystem::path& path) {
 }
 
 /// The system is asked for all of them at once, and each is then read through, which waits for its part.
-void readIntoMemory(const std::vector<std::filesystem::path>& files) {
+void readIntoMemory(const std::vector<std::filesystem::path>& files, const std::atomic<bool>& isGiven) {
 #if defined(POSIX_FADV_WILLNEED)
     for (const auto& file : files) {
+        if (isGiven.load(std::memory_order_relaxed)) return;
         if (const int opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC); opened >= 0) {
             ::posix_fadvise(opened, 0, 0, POSIX_FADV_WILLNEED);
             ::close(opened);
@@ -58,6 +59,7 @@ void readIntoMemory(const std::vector<std::filesystem::path>& files) {
 #endif
     std::vector<char> buffer(std::size_t{1} << 16);
     for (const auto& file : files) {
+        if (isGiven.load(std::memory_order_relaxed)) return;
         const int opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (opened < 0) continue;
         while (::read(opened, buffer.data(), buffer.size()) > 0) {
@@ -76,6 +78,11 @@ std::string Files::Source::read() const {
 
 std::string Files::Source::sibling(std::string_view file) const {
     return std::filesystem::path{name}.replace_filename(file).string();
+}
+
+Files::~Files() {
+    // Reading ahead on a slow disk would otherwise hold up the end.
+    isGivenUp_->store(true);
 }
 
 void Files::addSearchPath(const std::string& folder, bool atFront) {
@@ -135,10 +142,10 @@ Files::ReadAhead Files::readAhead(const std::vector<std::string>& names) {
     if (done->load()) return done;
     // The thread reads in the order asked, so that this is done once those asked for before are.
     readAheadDone_ = done;
-    reader_.post([paths = std::move(paths), done] {
+    reader_.post([paths = std::move(paths), done, isGivenUp = isGivenUp_] {
         std::vector<std::filesystem::path> files;
         for (const std::string& path : paths) std::ranges::move(filesAt(path), std::back_inserter(files));
-        readIntoMemory(files);
+        readIntoMemory(files, *isGivenUp);
         done->store(true, std::memory_order_release);
     });
     return done;

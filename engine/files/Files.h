@@ -18,6 +18,11 @@ namespace engine {
 /// Finds files by name in an ordered list of folders.
 class Files {
 public:
+    Files() = default;
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+    ~Files();
+
     /// A folder that is on the list already is moved.
     void addSearchPath(const std::string& folder, bool atFront = false);
     void removeSearchPath(const std::string& folder);
@@ -110,6 +115,7 @@ private:
     /// The paths read ahead since the last refresh, and the thread that reads them.
     std::vector<std::string> readAhead_;
     std::shared_ptr<std::atomic<bool>> readAheadDone_ = std::make_shared<std::atomic<bool>>(true);
+    std::shared_ptr<std::atomic<bool>> isGivenUp_ = std::make_shared<std::atomic<bool>>(false);
     Worker reader_{Worker::Kind::ahead};
 };
 

@@ -22,6 +22,8 @@ namespace {
 constexpr long kUnbuiltHolders = 2;
 /// Each reads a file's header.
 constexpr int kLookUpsPerFrame = 24;
+/// For the folders of what is prepared to be read into memory before their files are looked up.
+constexpr int kFramesToWaitForReading = 6;
 constexpr std::string_view kSkeletonEnding = ".json";
 constexpr std::string_view kAtlasEnding = ".atlas";
 
@@ -125,6 +127,7 @@ void LayoutWarmUp::prepare(const std::vector<std::string>& names) {
     }
     prepared_ = std::move(kept);
     readAhead_ = readAheadFoldersOf(names);
+    framesWaitedForReading_ = 0;
 }
 
 void LayoutWarmUp::keep(std::vector<std::shared_ptr<Texture>> pictures) {
@@ -150,8 +153,10 @@ void LayoutWarmUp::update() {
     });
     TextureCache& textures = director().textures();
     if (!isKeptResident_) isKeptResident_ = textures.makeResident(kept_);
-    // Each look-up reads a file's header, which waits for the disk unless the file has been read ahead.
-    int share = readAhead_ && !readAhead_->load(std::memory_order_acquire) ? 0 : kLookUpsPerFrame;
+    // Each look-up reads a file's header, which waits for the disk unless the file has been read ahead. The reading
+    // is waited for a few frames at most: on a busy machine it may lag far behind, and then the headers are read here.
+    const bool isReading = readAhead_ && !readAhead_->load(std::memory_order_acquire);
+    int share = isReading && framesWaitedForReading_++ < kFramesToWaitForReading ? 0 : kLookUpsPerFrame;
     for (Prepared& each : prepared_) {
         if ((!each.data && !each.isPicture) || each.isResident) continue;
         lookUp(each, share);
@@ -186,6 +191,7 @@ bool LayoutWarmUp::finishParse(Prepared& layout) {
     const auto [from, to] = std::ranges::unique(layout.files);
     layout.files.erase(from, to);
     readAhead_ = readAheadFoldersOf(layout.files);
+    framesWaitedForReading_ = 0;
     return true;
 }
 

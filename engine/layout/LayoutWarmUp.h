@@ -67,8 +67,9 @@ private:
     std::vector<Prepared> prepared_;
     std::vector<std::shared_ptr<Texture>> kept_;
     bool isKeptResident_ = true;
-    /// Of the folders of what is prepared. Files are looked up once it is done.
+    /// Of the folders of what is prepared. Files are looked up once it is done, or a few frames on.
     Files::ReadAhead readAhead_;
+    int framesWaitedForReading_ = 0;
     Worker parser_{Worker::Kind::ahead};
 };
 
