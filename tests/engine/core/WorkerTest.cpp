@@ -37,8 +37,8 @@ Scheduling schedulingOfThisThread() {
     return scheduling;
 }
 
-// Work ahead of need yields to the frame's threads, and gives a core up to one that wakes without finishing a turn
-// of the usual length first; the thread that posts it keeps its priority, as does a worker that a frame may wait for.
+// Work ahead of need runs below the frame's threads, in turns of the system's own length; the thread that posts it
+// keeps its priority, as does a worker that a frame may wait for.
 TEST(WorkerTest, WorkAheadRunsBelowTheThreadsThatPostIt) {
     const Scheduling frame = schedulingOfThisThread();
     if (frame.niceness >= 19) GTEST_SKIP() << "already at the lowest priority";
@@ -53,10 +53,8 @@ TEST(WorkerTest, WorkAheadRunsBelowTheThreadsThatPostIt) {
     EXPECT_GT(ahead.niceness, frame.niceness);
     EXPECT_EQ(awaited.niceness, frame.niceness);
     EXPECT_EQ(schedulingOfThisThread().niceness, frame.niceness);
-    if (frame.turnNs > 0) {
-        EXPECT_LT(ahead.turnNs, frame.turnNs / 4);
-        EXPECT_EQ(awaited.turnNs, frame.turnNs);
-    }
+    EXPECT_EQ(ahead.turnNs, frame.turnNs);
+    EXPECT_EQ(awaited.turnNs, frame.turnNs);
 }
 #endif
 
