@@ -277,12 +277,14 @@ public:
     std::vector<DrawList> recorded;
 };
 
+/// The bare loop draws each frame once more, in turn with the game's: after each frame, the one before it. So both
+/// share the cores with whatever else runs at the time; timed one after the other, a second apart, they differed by up
+/// to a fifth either way, from nothing but that.
 FrameRatio measureBigWin(Renderer& window, int theme) {
     constexpr int kFrames = 120;
     Recorder recorder(window);
     Table game(theme, Table::drawnOn(recorder));
     game.server.core().forceFeature("bigWin");
-    game.spin();
     game.robot.onGlance = [&] {
         if (!game.shows("winEffect") || !recorder.recorded.empty()) return;
         // The first frame decodes the pictures that the skipped frames before it would have.
@@ -293,15 +295,24 @@ FrameRatio measureBigWin(Renderer& window, int theme) {
     FrameRatio measured{theme};
     game.aroundFrame = [&](const Callback& run) {
         const bool counts = recorder.isRecording;
+        if (!counts && recorder.recorded.empty()) {
+            // At a player's pace up to the show, so that the work ahead, such as decoding the machine's pictures from
+            // its entry on, is as far along as a player's would be, rather than left to the show's frames.
+            const auto next = Clock::now() + Game::kFrame;
+            run();
+            std::this_thread::sleep_until(next);
+            return;
+        }
         const Milliseconds time = timeOf(run);
-        if (counts && recorder.recorded.size() > 1) measured.frame += time / kFrames;
+        if (counts && recorder.recorded.size() > 1) {
+            measured.frame += time / kFrames;
+            const DrawList& before = recorder.recorded[recorder.recorded.size() - 2];
+            measured.bareFrame += timeOf([&] { window.render(before); }) / kFrames;
+        }
         if (recorder.recorded.size() > kFrames) recorder.isRecording = false;
     };
+    game.spin();
     game.robot.playToRest();
-
-    for (const DrawList& frame : recorder.recorded | std::views::drop(1)) {
-        measured.bareFrame += timeOf([&] { window.render(frame); }) / kFrames;
-    }
     return measured;
 }
 
