@@ -21,10 +21,6 @@ constexpr float kLeastDepth = 0.2F;
 /// The renderer maps textures without perspective, which narrow strips hide.
 constexpr int kPerspectiveStrips = 12;
 
-PixelBox intersection(PixelBox a, PixelBox b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
 /// The pixels of `limit` whose centres the box around the vertices covers.
 PixelBox boxAround(std::span<const Vertex> vertices, PixelBox limit) {
     Vec2 low{limit.right, limit.bottom};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <span>
@@ -24,6 +25,10 @@ struct PixelBox {
     constexpr bool isEmpty() const { return right <= left || bottom <= top; }
     friend constexpr bool operator==(PixelBox, PixelBox) = default;
 };
+
+constexpr PixelBox intersection(PixelBox a, PixelBox b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
 
 /// Pixels in memory, row by row from the top left, their colours multiplied by their alpha.
 struct Image {

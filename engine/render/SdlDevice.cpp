@@ -24,6 +24,7 @@
 #endif
 
 #include "engine/render/DisplayError.h"
+#include "engine/render/MaskCut.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -477,7 +478,9 @@ void SdlDevice::drawUnseen(const DrawList& frame, std::size_t first, std::size_t
     SDL_SetRenderTarget(renderer(), target);
 }
 
-void SdlDevice::play(const DrawList& frame, SDL_Texture* target, float neededDensity) {
+void SdlDevice::play(const DrawList& whole, SDL_Texture* target, float neededDensity) {
+    const std::optional<DrawList> cut = withMasksCut(whole);
+    const DrawList& frame = cut ? *cut : whole;
     uploadAll(frame, neededDensity);
     ++frames_;
     for (PooledLayer& layer : layers_) layer.isFree = true;

@@ -1,5 +1,6 @@
 #include "engine/layout/Layout.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/MaskCut.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/scene/ColorLayer.h"
@@ -175,6 +176,86 @@ TEST_F(Drawing, EachMaskOfAFrameCutsItsOwnContentAlsoWhereAStencilHoldsOne) {
         EXPECT_THAT(colorAt({left + 10, 110}), LooksLike(color)) << left;
         EXPECT_THAT(colorAt({left + 90, 190}), LooksLike(kBlack)) << left;
         EXPECT_THAT(colorAt({left - 10, 110}), LooksLike(kBlack)) << left;
+    }
+}
+
+/// The frame with a clear triangle over the first of its first mask's stencil: it overlaps the stencil, which keeps
+/// the mask to its layers, and changes no pixel.
+DrawList keptToLayers(DrawList frame) {
+    const auto begin = std::ranges::find(frame.commands, DrawCommand::Kind::beginStencil, &DrawCommand::kind);
+    const DrawCommand first = *std::next(begin);
+    DrawCommand clear{.box = first.box,
+                      .firstVertex = static_cast<int>(frame.vertices.size()),
+                      .vertexCount = 3,
+                      .firstIndex = static_cast<int>(frame.indices.size()),
+                      .indexCount = 3};
+    for (int i = 0; i < 3; ++i) {
+        Vertex corner = frame.vertices[first.firstVertex + frame.indices[first.firstIndex + i]];
+        corner.color = {0, 0, 0, 0};
+        frame.vertices.push_back(corner);
+        frame.indices.push_back(i);
+    }
+    frame.commands.insert(std::next(begin, 2), clear);
+    return frame;
+}
+
+TEST_F(Drawing, AMaskCutToItsStencilLooksAsItsLayersWouldHaveMadeIt) {
+    Image ramp = Image::blank({64, 32});
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const auto alpha = static_cast<std::uint8_t>(255 - 3 * y);
+            const auto part = [&](int value) { return static_cast<std::uint8_t>(value * alpha / 255); };
+            ramp.at(x, y) = {part(4 * x), part(8 * y), part(255 - 4 * x), alpha};
+        }
+    }
+    writePng(ramp, folder / "ramp.png");
+    director.files().refresh();
+    add<ColorLayer>(Color{40, 60, 90});
+    const Image background = drawn().second;
+
+    struct Case {
+        const char* what;
+        std::function<void(ClipNode&, Sprite&)> shape;
+    };
+    for (const auto& [what, shape] : std::vector<Case>{
+             {"a turned bar over a picture, as a patrolling light",
+              [](ClipNode&clip, Sprite&) {
+                  auto bar = create<DrawNode>();
+                  bar->drawPolygon({{0, -12}, {90, -12}, {90, 12}, {0, 12}}, kWhite);
+                  bar->setRotation(33);
+                  clip.setStencil(*bar);
+              }},
+             {"a triangle over a picture that adds light",
+              [](ClipNode&clip, Sprite&picture) {
+                  clip.setClipPolygon({{-50, -20}, {60, -30}, {10, 45}});
+                  picture.setBlend(Blend::add);
+              }},
+             {"a rounded box in half shade over a faded picture",
+              [](ClipNode&clip, Sprite&picture) {
+                  auto box = create<DrawNode>();
+                  box->drawRoundedBox({{-70, -25}, {120, 50}}, 12, Color{255, 255, 255, 128});
+                  clip.setStencil(*box);
+                  picture.setOpacity(150);
+              }},
+             {"an outline with a notch",
+              [](ClipNode&clip, Sprite&) {
+                  clip.setClipPolygon({{-60, -30}, {60, -30}, {60, 30}, {0, 0}, {-60, 30}});
+              }},
+         }) {
+        const auto clip = scene().add(create<ClipNode>(), kDesignCenter + Vec2{3.3F, 1.6F});
+        const auto picture = clip->add(create<Sprite>("ramp.png"));
+        picture->setScale(2.5F);
+        picture->setRotation(10);
+        shape(*clip, *picture);
+        const auto [frame, pixels] = drawn();
+        const auto cut = withMasksCut(frame);
+        ASSERT_TRUE(cut) << what;
+        EXPECT_EQ(std::ranges::count(cut->commands, DrawCommand::Kind::beginStencil, &DrawCommand::kind), 0) << what;
+        EXPECT_FALSE(withMasksCut(keptToLayers(frame))) << what;
+        renderer.render(keptToLayers(frame));
+        EXPECT_EQ(differing(pixels, renderer.pixels()), 0) << what;
+        EXPECT_GT(differing(pixels, background), 500) << what << ": the mask shows its picture";
+        clip->removeFromParent();
     }
 }
 
