@@ -30,6 +30,9 @@ TEST(BonusMachines, EachAnticipatesOnlyTheReelsOfItsOwnRule) {
         {themeId::Oz, {{{2, 1}, kScatter}, {{3, 1}, kScatter}}, {4}},
         {themeId::Troy, {{{1, 2}, kScatter}, {{2, 2}, kScatter}}, {3, 4, 5}},
         {themeId::Ninja, {{{1, 2}, kScatter}, {{2, 2}, kScatter}}, {3}},
+        {themeId::Haunted, {{{1, 2}, kScatter}, {{3, 1}, kScatter}}, {5}},
+        {themeId::Haunted, {{{1, 2}, kScatter}, {{5, 1}, kScatter}}, {}},
+        {themeId::Haunted, {{{3, 2}, kScatter}, {{5, 1}, kScatter}}, {}},
     };
     for (const auto& [theme, cells, reels] : cases) {
         SCOPED_TRACE(fmt::format("machine {}", theme));

@@ -10,13 +10,18 @@ TEST(Greece, AWinningWildFillsItsReelInFreeSpinsOnly) {
     game.queue(board);
     game.spinToRest();
     EXPECT_FALSE(isTall());
+    EXPECT_TRUE(game.audio.heard("theme5/audio/w1")) << "the wild plays on its win line";
 
     winFreeSpins(game, {{board, Json::object()}, {game.blank(), Json::object()}});
+    game.audio.clear();
     game.awaitLanding(3);
     EXPECT_NEAR(game.until(isTall).count(), 1.25, 0.05);
     EXPECT_FALSE(game.theme().cellAt(3, 2).overlay());
     game.advance(1s);
     game.shot("greece-tall");
+    EXPECT_FALSE(game.ctl().spinning) << "the win line is being shown";
+    EXPECT_FALSE(game.audio.heard("theme5/audio/w1")) << "an expanded reel plays nothing more on a win line";
+    EXPECT_EQ(game.audio.count("theme5/audio/w2"), 1);
     EXPECT_EQ(game.theme().nextSpinInterval, 4s);
     game.awaitLanding();
     EXPECT_EQ(game.theme().nextSpinInterval, 2s);
@@ -28,6 +33,12 @@ TEST(Greece, BonusSymbolsLieOverScattersAndNeitherLandsOnAnOuterReel) {
     game.queue(game.blankWith({{{2, 1}, kScatter}, {{2, 2}, kBonus}, {{5, 1}, kBonus}, {{1, 3}, kScatter}}));
     game.spinToLanding();
     EXPECT_GT(game.theme().cellAt(2, 2).zOrder(), game.theme().cellAt(2, 1).zOrder());
+    // The scatter's notice is clipped: the bonus symbol above it is drawn again over it meanwhile.
+    const auto redrawn = std::ranges::count_if(game.theme().animateNode().children(), [](const auto& part) {
+        const auto* copy = dynamic_cast<const Sprite*>(part.get());
+        return copy && copy->picture().ends_with("/i_b.png") && copy->zOrder() == 8;
+    });
+    EXPECT_EQ(redrawn, 1);
     EXPECT_TRUE(game.shown().at(5, 1).isNumber() && game.shown().at(1, 3).isNumber());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/UI/play/FreeSpinDialog.h"
 #include "src/UI/play/PlayScene.h"
+#include "src/UI/play/ReelCell.h"
 #include "tests/support/Preloading.h"
 #include "tests/support/Table.h"
 
@@ -98,6 +99,29 @@ TEST(WarmUp, TheLayoutsOfALaterShowAreDecodedOutOfSightAsTheMachineOpens) {
         game.advance(1s);
         EXPECT_FALSE(holder) << "gone after a second";
     }
+}
+
+TEST(Haunted, InFreeSpinsOnlyAResultBringsAScatter) {
+    Table game{themeId::Haunted};
+    game.queue(game.blank(), {{"free_spins", 1}, {"theme_haunted_night_free_spin_game", {{"items", {8}}}}});
+    game.queue(game.blankWith({{{1, 2}, kScatter}}));
+    game.spinToLanding();
+    EXPECT_NEAR(game.until([&] { return game.shows("btn_1"); }).count(), 3, 0.1) << "also without a scatter";
+    game.advance(0.5s);
+    game.tap("btn_1");
+    game.server.hold("batch_spin");
+    game.tapWhenReady("group1/start");
+    // Until every cell of the last board has passed.
+    game.until([&] { return game.ctl().spinning; });
+    game.advance(1s);
+    for (int frame = 0; frame < 60; ++frame) {
+        game.frame();
+        for (const auto& cell : game.all<ReelCell>()) ASSERT_NE(cell->key, kScatter) << "frame " << frame;
+    }
+    game.server.release("batch_spin");
+    game.awaitLanding();
+    EXPECT_EQ(game.shown().at(1, 2), kScatter);
+    game.playToRest();
 }
 
 TEST(Haunted, AGameWithoutItemsIsSkipped) {
