@@ -3,9 +3,12 @@
 namespace valtoria {
 namespace {
 
+/// A line that wins through the wild on reel 3.
+const Board kWildWin{{9, 8, 7}, {9, 6, 6}, {kWild, kDiamond, 5}, {4, 4, 4}, {3, 3, 3}};
+
 TEST(Greece, AWinningWildFillsItsReelInFreeSpinsOnly) {
     Table game{themeId::Greece};
-    const Board board{{9, 8, 7}, {9, 6, 6}, {kWild, kDiamond, 5}, {4, 4, 4}, {3, 3, 3}};
+    const Board& board = kWildWin;
     const auto isTall = [&] { return game.theme().cellAt(3, 2).sprite().picture().ends_with("i_w_e.png"); };
     game.queue(board);
     game.spinToRest();
@@ -25,6 +28,16 @@ TEST(Greece, AWinningWildFillsItsReelInFreeSpinsOnly) {
     EXPECT_EQ(game.theme().nextSpinInterval, 4s);
     game.awaitLanding();
     EXPECT_EQ(game.theme().nextSpinInterval, 2s);
+    game.playToRest();
+}
+
+TEST(Greece, TheBigWinWaitsUntilTheWildHasGrown) {
+    Table game{themeId::Greece};
+    winFreeSpins(game, {{kWildWin, {{"big_win", 1}}}, {game.blank(), Json::object()}});
+    game.audio.clear();
+    game.awaitLanding(3);
+    // The transition, the bar, and the gap that the effects keep after a show.
+    EXPECT_NEAR(game.until([&] { return game.audio.heard("main0"); }).count(), 1.25 + 3 + 0.3, 0.1);
     game.playToRest();
 }
 
