@@ -108,5 +108,21 @@ TEST(Entry, WhereDecodingKeepsUpTheEntryKeepsThePlannedTimes) {
     EXPECT_NEAR(entry.jackpotBets->count(), 2, 0.1);
 }
 
+TEST(Entry, AMetersPoolRollsUpOnceTheMachineShows) {
+    Game game{{.level = 100, .batchSize = 1}};
+    game.server.patch("enter_theme", {{"theme_jackpot_symbol_target", 20},
+                                      {"theme_jackpot_symbol_count", 3},
+                                      {"theme_jackpot_pool", 2'000'000},
+                                      {"theme_jackpot_symbol_percentage", 1}});
+    game.enterLobby();
+    create<PlayScene>(themeId::Kitty)->run();
+    game.frame();
+    game.until([&] { return !game.shows<LoadingView>(); });
+    EXPECT_EQ(game.text("itemNum"), "3/20");
+    EXPECT_NE(game.text("collectValue"), "2,000,000") << "it rolls up where the player sees it";
+    game.advance(3s);
+    EXPECT_EQ(game.text("collectValue"), "2,000,000");
+}
+
 }  // namespace
 }  // namespace valtoria

@@ -169,6 +169,10 @@ void ThemeControl::onEnterTheme(const EnterThemeReply& reply) {
     auto jackpotBets = std::exchange(jackpotBets_, nullptr);
     // The reels spin through symbols that the board at entry may not show.
     warmUp(std::vector<std::string>{});
+    if (reply.meter) {
+        if (!theme->meter) theme->initCollectJackpot(*reply.meter);
+        theme->rollUpCollectPool();
+    }
     if (reply.bonus_game_id) {
         if (bet) changeBet(bet);
         open_old_bonus_game(*reply.bonus_game_id, reply.bonus_game_coins);
