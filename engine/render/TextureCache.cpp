@@ -32,6 +32,7 @@ struct TextureCache::State {
     struct Load {
         std::shared_ptr<Texture> texture;  ///< None when there is nothing to wait for.
         Callback done;
+        std::weak_ptr<const void> owner;
     };
 
     struct NamedSheet {
@@ -130,7 +131,8 @@ void TextureCache::loadAsync(std::string_view file, const Tracked& owner, Callba
     auto texture = picture(file).texture;
     if (!state_->renderer.preloads()) texture = nullptr;
     if (texture && texture->awaitsDecoding()) state_->decodeInBackground(*texture);
-    state_->loads.push_back({std::move(texture), done ? Callback{bound(owner, std::move(done))} : Callback{}});
+    state_->loads.push_back(
+        {std::move(texture), done ? Callback{bound(owner, std::move(done))} : Callback{}, owner.lifetime()});
 }
 
 void TextureCache::update() {
@@ -149,6 +151,9 @@ void TextureCache::update() {
 void TextureCache::endFrame() {
     // The next frame's share, for all that hands pictures over in it: the nodes' updates come before `update`.
     state_->pixelsLeft = kUploadPixelsPerFrame;
+    // What was loaded for an owner that is gone is no longer wanted: it must neither outlast the release below nor
+    // keep the loads asked for since waiting.
+    std::erase_if(state_->loads, [](const State::Load& load) { return load.owner.expired(); });
     state_->releaseLeaving();
     state_->releaseHeldPictures();
 }

@@ -31,7 +31,8 @@ public:
     /// and comes without a texture.
     Picture picture(std::string_view name);
 
-    /// Decodes a picture in the background. `done` runs on a later frame, also after a failure, unless `owner` is gone.
+    /// Decodes a picture in the background for `owner`: once it is gone, the picture is no longer held for it. `done`
+    /// runs on a later frame, also after a failure, unless `owner` is gone.
     void loadAsync(std::string_view file, const Tracked& owner, Callback done = {});
     /// Hands the renderer those of these textures that have decoded, no more than a frame's share of them, and has the
     /// others decode in the background. Gives whether the renderer holds them all, so that the frame which first draws

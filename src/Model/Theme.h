@@ -310,7 +310,10 @@ public:
 
     // The collect-to-win meter
 
+    /// Builds the meter and shows its count; its pool shows 0 until `rollUpCollectPool`.
     void initCollectJackpot(const MeterState& state);
+    /// The pool rolls up from 0, once the machine shows.
+    void rollUpCollectPool();
     /// Makes `collectJackpot`, or leaves the machine without a meter.
     virtual void createCollectJackpot(int target);
     /// The meter's three steps of the result pipeline.

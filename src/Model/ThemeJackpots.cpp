@@ -53,7 +53,10 @@ void Theme::initCollectJackpot(const MeterState& state) {
     if (!collectJackpot) return;
     meter = state;
     collectJackpot->setItemNum(state.count, state.target);
-    collectJackpot->setCollectValue(0, state.pool);
+}
+
+void Theme::rollUpCollectPool() {
+    if (meter && collectJackpot) collectJackpot->setCollectValue(0, meter->pool);
 }
 
 void Theme::onSpinStart() {

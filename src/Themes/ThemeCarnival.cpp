@@ -148,7 +148,7 @@ public:
     /// The server does not remember the choice, so a resumed run begins with the pick.
     bool takeOverEntry(const EnterThemeReply& reply) override {
         if (reply.free_spins.value_or(0) <= 0) return false;
-        after(1s, [this, reply] { showPick([this, reply] { ctl->onEnterTheme(reply); }); });
+        ctl->afterEntry(1s, *this, [this, reply] { showPick([this, reply] { ctl->onEnterTheme(reply); }); });
         return true;
     }
 

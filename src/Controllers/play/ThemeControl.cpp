@@ -129,10 +129,10 @@ void ThemeControl::onEntryReply(const EnterThemeReply& reply) {
     // while the view still covers the machine.
     if (reply.meter) theme->initCollectJackpot(*reply.meter);
     if (reply.jackpot_bet || theme->collectJackpot) warmUp(std::vector<std::string>{});
-    kovi::later(wait, *this, [this, reply] { onEnterTheme(reply); });
+    afterEntry(wait, *this, [this, reply] { onEnterTheme(reply); });
     if (!reply.free_spins) {
         theme->loadMusic("n1");
-        kovi::later(std::max(wait - kWelcomeLead, Seconds{}), *this, [this] { theme->playMusic("n1"); });
+        afterEntry(std::max(wait - kWelcomeLead, Seconds{}), *this, [this] { theme->playMusic("n1"); });
     }
 }
 
@@ -147,12 +147,21 @@ void ThemeControl::resumeFreeSpins(const EnterThemeReply& reply) {
     theme->loadMusic("s0");
 }
 
+Handle<LoadingView> ThemeControl::loadingView() const {
+    return theme->parent()->find<LoadingView>("loading");
+}
+
 Seconds ThemeControl::hideLoadingView() {
-    const auto view = theme->parent()->find<LoadingView>("loading");
+    const auto view = loadingView();
     if (!view) return 0s;
     const Seconds left = view->getEndTime();
     view->hideOnTime(left);
     return left;
+}
+
+void ThemeControl::afterEntry(Seconds delay, const Tracked& owner, Callback step) {
+    if (const auto view = loadingView()) return view->afterOnEntryClock(delay, owner, std::move(step));
+    kovi::later(delay, owner, std::move(step));
 }
 
 void ThemeControl::onEnterTheme(const EnterThemeReply& reply) {
@@ -160,6 +169,10 @@ void ThemeControl::onEnterTheme(const EnterThemeReply& reply) {
     auto jackpotBets = std::exchange(jackpotBets_, nullptr);
     // The reels spin through symbols that the board at entry may not show.
     warmUp(std::vector<std::string>{});
+    if (reply.meter) {
+        if (!theme->meter) theme->initCollectJackpot(*reply.meter);
+        theme->rollUpCollectPool();
+    }
     if (reply.bonus_game_id) {
         if (bet) changeBet(bet);
         open_old_bonus_game(*reply.bonus_game_id, reply.bonus_game_coins);

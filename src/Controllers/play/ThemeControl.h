@@ -15,6 +15,7 @@ class BonusBaseControl;
 class Footer;
 class FreeSpinDialogBase;
 class JackpotBetDialog;
+class LoadingView;
 class Theme;
 struct FreeSpinDialogData;
 struct WinEffect;
@@ -52,6 +53,9 @@ public:
 
     /// Starts play once the machine shows: resumes a pick game or free spins, or hands the buttons to the player.
     void onEnterTheme(const EnterThemeReply& reply);
+    /// A step of the entry, `delay` after the entry reply as the loading view plans its end. Where the view waits on
+    /// for the machine's pictures, the steps due after the planned start of its fade wait as long.
+    void afterEntry(Seconds delay, const Tracked& owner, Callback step);
 
     // Bets
 
@@ -188,6 +192,7 @@ private:
 
     Node& reelLayer() const;
     void resumeFreeSpins(const EnterThemeReply& reply);
+    Handle<LoadingView> loadingView() const;
     Seconds hideLoadingView();
     void open_old_bonus_game(std::int64_t id, std::optional<Coins> coins);
     void showBet();

@@ -89,6 +89,7 @@ Seconds LoadingView::getEndTime() const {
 }
 
 void LoadingView::hideOnTime(Seconds time) {
+    plannedFade_ = director().now() + std::max(Seconds{}, time - kFadeOut);
     if (time <= kFadeOut) return hide();
     const Seconds whole = std::max(Seconds{}, kFadeIn - (director().now() - startTime_));
     const Seconds behind = std::max(whole, time - kFadeOut - kDrawnBehindFor);
@@ -109,6 +110,12 @@ void LoadingView::showBehind() {
     coverListener_ = addTouchListener({});
 }
 
+void LoadingView::afterOnEntryClock(Seconds delay, const Tracked& owner, Callback step) {
+    const Seconds due = director().now() + delay;
+    if (isFading_ || !plannedFade_ || due < *plannedFade_) return kovi::later(delay, owner, std::move(step));
+    afterFade_.emplace_back(due - *plannedFade_, bound(owner, std::move(step)));
+}
+
 void LoadingView::hide() {
     if (!parent() || !pointParent_) return;
     if (!isResident_) {
@@ -116,6 +123,9 @@ void LoadingView::hide() {
         return;
     }
     setUpdate({});
+    isFading_ = true;
+    // Timers of the scene, as the view itself is gone at the end of the fade.
+    for (auto& [delay, step] : std::exchange(afterFade_, {})) kovi::later(delay, *parent(), std::move(step));
     for (const auto& sibling : parent()->children()) sibling->setVisible(true);
     if (const auto listener = std::exchange(coverListener_, std::nullopt)) removeListener(*listener);
     // Once the machine is open, its pictures are not wanted until the lobby is back.

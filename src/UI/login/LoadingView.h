@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "src/Common/Prelude.h"
 
@@ -24,6 +26,9 @@ public:
     void hideOnTime(Seconds time);
     /// Makes its siblings visible and fades away over them, once the renderer holds their pictures.
     void hide();
+    /// Calls `step` after `delay` on the clock of the entry behind the view: one that stands still from the planned
+    /// start of the fade until the fade really starts, so that what comes after it keeps its time to the view's end.
+    void afterOnEntryClock(Seconds delay, const Tracked& owner, Callback step);
 
 private:
     /// Makes its siblings visible behind the cover, which takes their touches.
@@ -36,6 +41,11 @@ private:
     Handle<Node> logo_;
     Handle<Node> pointParent_;
     Seconds startTime_{};
+    /// From `hideOnTime` on.
+    std::optional<Seconds> plannedFade_;
+    bool isFading_ = false;
+    /// Steps due after the planned start of the fade, and how long after.
+    std::vector<std::pair<Seconds, Callback>> afterFade_;
     std::optional<ListenerId> coverListener_;
     std::size_t unseenDrawn_ = 0;
     bool isResident_ = false;
