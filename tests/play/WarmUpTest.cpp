@@ -404,6 +404,10 @@ TEST(WarmUp, EveryPictureThatTheReelsCanShowIsReadyFromEntryAndOutlastsARelease)
     for (const auto& picture : pictures) EXPECT_FALSE(picture.expired());
 }
 
+bool runs(const Scene& scene) {
+    return director().runningScene().get() == &scene;
+}
+
 bool isWithTheRenderer(const Texture& texture) {
     return texture.uploaded && !texture.awaitsDecoding();
 }
@@ -492,8 +496,7 @@ TEST(WarmUp, AMetersPicturesAreWithTheRendererBeforeTheLoadingViewLiftsAndOutlas
         Table game{theme, Table::drawnOn(renderer)};
         std::vector<std::string> waits;
         Texture::watchWaits([&](const std::string& file, auto) { waits.push_back(file); });
-        create<PlayScene>(theme)->run();
-        game.frame();
+        game.open(theme);
         // Frames at about their pace, as the decoders run on the real clock.
         for (int frame = 0; frame < 1000 && game.shows<LoadingView>(); ++frame) {
             std::this_thread::sleep_for(5ms);
@@ -521,11 +524,19 @@ TEST(WarmUp, TheLoadingViewsLogoDecodesFromTheTapOnAndOutlastsTheLobbysRelease) 
     const std::weak_ptr<Texture> texture = director().textures().picture(logo).texture;
     ASSERT_TRUE(texture.lock()->awaitsDecoding()) << "the lobby shows it already";
 
-    create<PlayScene>(themeId::Temple)->run();
-    for (int wait = 0; wait < 100 && texture.lock()->awaitsDecoding(); ++wait) std::this_thread::sleep_for(10ms);
+    // The view's background decodes from the lobby's start on.
+    const auto background = director().textures().picture(LoadingView::kBackground).texture;
+    const auto scene = create<PlayScene>(themeId::Temple);
+    scene->run();
+    for (int wait = 0; wait < 100 && (texture.lock()->awaitsDecoding() || background->awaitsDecoding()); ++wait)
+        std::this_thread::sleep_for(10ms);
     EXPECT_FALSE(texture.lock()->awaitsDecoding()) << "decoded before the frame that leaves the lobby";
-    game.frame();
-    ASSERT_TRUE(game.shows<LoadingView>());
+    // The lobby shows on for the frame or two that hand them to the renderer, a frame's share at a time.
+    for (int frame = 0; frame < 3 && !runs(*scene); ++frame) game.frame();
+    ASSERT_TRUE(game.shows<LoadingView>() && runs(*scene));
+    for (const auto& picture : {texture.lock(), background}) {
+        EXPECT_TRUE(isWithTheRenderer(*picture)) << picture->file() << ": taken before the frame that first draws it";
+    }
     EXPECT_FALSE(texture.expired()) << "kept when the lobby's pictures go";
 
     // Its waiting dots show one after another from a few frames on. The decoders work on the real clock, and below
