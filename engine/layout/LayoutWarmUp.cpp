@@ -145,6 +145,18 @@ bool LayoutWarmUp::isReady() const {
     return isKeptResident_ && std::ranges::all_of(prepared_, &Prepared::isResident);
 }
 
+bool LayoutWarmUp::awaitsWorkAhead() const {
+    // Where the renderer takes no pictures ahead, none is decoded ahead.
+    const bool decodesAhead = director().textures().preloads();
+    const auto decodes = [&](const std::vector<std::shared_ptr<Texture>>& textures) {
+        return decodesAhead && std::ranges::any_of(textures, &Texture::awaitsDecoding);
+    };
+    if (readAhead_ && !readAhead_->load(std::memory_order_acquire)) return true;
+    return decodes(kept_) || std::ranges::any_of(prepared_, [&](const Prepared& each) {
+               return (each.parse && !each.parse->isDone.load(std::memory_order_acquire)) || decodes(each.textures);
+           });
+}
+
 void LayoutWarmUp::update() {
     std::erase_if(prepared_, [this](Prepared& each) {
         if (!each.isPicture && !each.data && !finishParse(each)) return !each.parse;

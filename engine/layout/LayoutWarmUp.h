@@ -37,6 +37,9 @@ public:
     std::vector<std::string> held() const;
     /// Whether each of those, and each picture kept, is with the renderer: a layout parsed, and all its pictures.
     bool isReady() const;
+    /// Whether it waits for work in the background that no frame can hasten: a parse, the reading of folders, or a
+    /// decoding that it has asked for.
+    bool awaitsWorkAhead() const;
 
 private:
     struct Parse;

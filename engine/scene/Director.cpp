@@ -16,6 +16,10 @@ namespace {
 
 using Scenes = std::vector<std::shared_ptr<SceneNode>>;
 
+/// However long a new scene would take to be ready to show, the one that shows gives way after this: a tap is seen
+/// to be answered.
+constexpr Seconds kLongestHold = 0.1s;
+
 bool contains(const Scenes& scenes, const std::shared_ptr<SceneNode>& scene) {
     return std::ranges::find(scenes, scene) != scenes.end();
 }
@@ -27,6 +31,17 @@ struct Director::State {
 
     std::array<Node*, 2> roots() const { return {overlay.get(), running.get()}; }
     std::shared_ptr<SceneNode> wantedScene() const { return stack.empty() ? nullptr : stack.back(); }
+
+    /// A scene that comes back from under another has shown before, and the first has nothing to stand in for it.
+    bool isReadyToSwitch() {
+        const auto wanted = wantedScene();
+        if (!wanted || !running || wanted == running || contains(covered, wanted)) return true;
+        if (held.lock() != wanted) {
+            held = wanted;
+            heldSince = now;
+        }
+        return now - heldSince >= kLongestHold || wanted->isReadyToShow();
+    }
 
     /// The scene stays alive for the rest of the frame, like any removed node.
     void dropTopOfStack() {
@@ -47,6 +62,9 @@ struct Director::State {
     std::shared_ptr<SceneNode> running;
     Scenes covered;
     Seconds now{};
+    /// The new scene that the one shown stands in for, and since when.
+    std::weak_ptr<SceneNode> held;
+    Seconds heldSince{};
     bool stackChanged = false;
     bool hasQuit = false;
 };
@@ -77,7 +95,7 @@ void Director::typeText(std::string_view utf8) {
 }
 
 void Director::update(Seconds elapsed) {
-    if (state_->stackChanged) switchScene();
+    if (state_->stackChanged && state_->isReadyToSwitch()) switchScene();
     state_->now += elapsed;
     state_->scheduler.advance(elapsed);
     state_->textures.update();

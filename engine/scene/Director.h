@@ -47,7 +47,8 @@ public:
     /// that held.
     void endFrame();
 
-    // Scenes change at the start of the next update. Of several requests in one frame only the outcome enters.
+    // Scenes change at the start of the next update, or of a later one while a new scene is not ready to show. Of
+    // several requests in one frame only the outcome enters.
 
     /// Replaces the top scene, or starts the first.
     void replaceScene(SceneNode& scene);

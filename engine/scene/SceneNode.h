@@ -11,6 +11,10 @@ public:
     /// scene that is dropped hears a second `onExit`, with this false.
     bool isCovered() const { return covered_; }
 
+    /// Whether its first frame can be drawn without the renderer taking or decoding pictures in it. Asked once a
+    /// frame before a new scene replaces one that shows, which stays meanwhile: a frame or two at most.
+    virtual bool isReadyToShow() { return true; }
+
 protected:
     /// Follows every `onEnter`, once the whole tree has entered.
     virtual void onTransitionFinish() {}

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include <fmt/format.h>
@@ -30,11 +31,25 @@ using testing::IsSupersetOf;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
-const LayoutWarmUp& warmUpOf(const Table& game) {
+const LayoutWarmUp* findWarmUp(const Table& game) {
     for (const auto& part : game.theme().children()) {
-        if (const auto* warmUp = dynamic_cast<const LayoutWarmUp*>(part.get())) return *warmUp;
+        if (const auto* warmUp = dynamic_cast<const LayoutWarmUp*>(part.get())) return warmUp;
     }
+    return nullptr;
+}
+
+const LayoutWarmUp& warmUpOf(const Table& game) {
+    if (const auto* warmUp = findWarmUp(game)) return *warmUp;
     throw std::runtime_error("no warm-up");
+}
+
+/// The parser and the decoders work on the real clock, and below the test's priority: on a busy machine they may
+/// fall far behind the game's clock here, which runs faster than a player's. Where a player's game has the time,
+/// such as while the loading view shows or the reels spin, the test gives it them: it waits for the work in the
+/// background that the warm-up waits for, and that no frame can hasten. What a frame does with it is left to the game.
+/// The deadline is for a game that never asks for the work.
+void awaitWorkAhead(const LayoutWarmUp& warmUp, std::chrono::steady_clock::time_point deadline) {
+    while (warmUp.awaitsWorkAhead() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
 }
 
 /// Runs until the reply has come and the reels are stopping on it.
@@ -43,12 +58,12 @@ void awaitReply(Table& game) {
     game.until([&] { return game.ctl().rets != nullptr; });
 }
 
-/// Steps until what the warm-up holds is ready. The parser and the decoders run on the real clock; the game's seconds
-/// pass in fewer frames than these.
+/// Steps until what the warm-up holds is ready, while the reels spin on the result: time that a player's game has.
 void awaitReady(Table& game, const LayoutWarmUp& warmUp) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
     for (int frame = 0; frame < 100 && !warmUp.isReady(); ++frame) {
-        std::this_thread::sleep_for(20ms);
         game.frame();
+        if (!warmUp.isReady()) awaitWorkAhead(warmUp, deadline);
     }
 }
 
@@ -405,6 +420,10 @@ TEST(WarmUp, EveryPictureThatTheReelsCanShowIsReadyFromEntryAndOutlastsARelease)
     for (const auto& picture : pictures) EXPECT_FALSE(picture.expired());
 }
 
+bool runs(const Scene& scene) {
+    return director().runningScene().get() == &scene;
+}
+
 bool isWithTheRenderer(const Texture& texture) {
     return texture.uploaded && !texture.awaitsDecoding();
 }
@@ -459,10 +478,11 @@ TEST(WarmUp, TheJackpotsDialogAndTipAreWithTheRendererWhenTheyFirstShowAndTheDia
     Table game{themeId::Long, Table::drawnOn(renderer)};
     game.server.patch("enter_theme", {{"jackpot_bet", {0, 10, 50, 1000, 2000}}, {"jackpot_total_coins", 12'407'113}});
     create<PlayScene>(themeId::Long)->run();
-    // Frames at about their pace, as the decoders run on the real clock.
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
     for (int frame = 0; frame < 1000 && !game.shows<JackpotBetDialog>(); ++frame) {
-        std::this_thread::sleep_for(5ms);
         game.frame();
+        const auto* warmUp = findWarmUp(game);
+        if (warmUp && game.shows<LoadingView>()) awaitWorkAhead(*warmUp, deadline);
     }
     ASSERT_TRUE(game.shows<JackpotBetDialog>());
     std::vector<std::weak_ptr<Texture>> dialogsOwn;
@@ -493,8 +513,7 @@ TEST(WarmUp, AMetersPicturesAreWithTheRendererBeforeTheLoadingViewLiftsAndOutlas
         Table game{theme, Table::drawnOn(renderer)};
         std::vector<std::string> waits;
         Texture::watchWaits([&](const std::string& file, auto) { waits.push_back(file); });
-        create<PlayScene>(theme)->run();
-        game.frame();
+        game.open(theme);
         // Frames at about their pace, as the decoders run on the real clock.
         for (int frame = 0; frame < 1000 && game.shows<LoadingView>(); ++frame) {
             std::this_thread::sleep_for(5ms);
@@ -522,11 +541,19 @@ TEST(WarmUp, TheLoadingViewsLogoDecodesFromTheTapOnAndOutlastsTheLobbysRelease) 
     const std::weak_ptr<Texture> texture = director().textures().picture(logo).texture;
     ASSERT_TRUE(texture.lock()->awaitsDecoding()) << "the lobby shows it already";
 
-    create<PlayScene>(themeId::Temple)->run();
-    for (int wait = 0; wait < 100 && texture.lock()->awaitsDecoding(); ++wait) std::this_thread::sleep_for(10ms);
+    // The view's background decodes from the lobby's start on.
+    const auto background = director().textures().picture(LoadingView::kBackground).texture;
+    const auto scene = create<PlayScene>(themeId::Temple);
+    scene->run();
+    for (int wait = 0; wait < 100 && (texture.lock()->awaitsDecoding() || background->awaitsDecoding()); ++wait)
+        std::this_thread::sleep_for(10ms);
     EXPECT_FALSE(texture.lock()->awaitsDecoding()) << "decoded before the frame that leaves the lobby";
-    game.frame();
-    ASSERT_TRUE(game.shows<LoadingView>());
+    // The lobby shows on for the frame or two that hand them to the renderer, a frame's share at a time.
+    for (int frame = 0; frame < 3 && !runs(*scene); ++frame) game.frame();
+    ASSERT_TRUE(game.shows<LoadingView>() && runs(*scene));
+    for (const auto& picture : {texture.lock(), background}) {
+        EXPECT_TRUE(isWithTheRenderer(*picture)) << picture->file() << ": taken before the frame that first draws it";
+    }
     EXPECT_FALSE(texture.expired()) << "kept when the lobby's pictures go";
 
     // Its waiting dots show one after another from a few frames on. The decoders work on the real clock, and below

@@ -31,10 +31,15 @@ Table::Table(int themeId, GameOptions options) : Game(options), robot(*this, opt
     robot.playToRest();
 }
 
-void Table::enter(std::optional<int> themeId) {
+void Table::open(std::optional<int> themeId) {
     themeId_ = themeId.value_or(themeId_);
-    create<PlayScene>(themeId_)->run();
-    frame();
+    const auto scene = create<PlayScene>(themeId_);
+    scene->run();
+    until([&] { return director().runningScene().get() == scene.get(); });
+}
+
+void Table::enter(std::optional<int> themeId) {
+    open(themeId);
     until([&] { return !shows<LoadingView>(); });
     advance(2_frames);
 }

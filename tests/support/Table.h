@@ -69,6 +69,9 @@ public:
 
     explicit Table(int themeId, GameOptions options = defaults());
 
+    /// Asks for the machine's scene anew, or another's, as a tap in the lobby does, and runs until it shows with its
+    /// loading view over it. What showed stays for a frame or two, until the renderer holds the view's pictures.
+    void open(std::optional<int> themeId = {});
     /// Opens the machine anew, or another, and runs until the loading view has gone.
     void enter(std::optional<int> themeId = {});
     /// Ends the game without warning, starts it again and opens the machine.

@@ -55,8 +55,7 @@ TEST(Haunted, ItsSheetFramesAreThereBeforeTheirPicturesHaveDecoded) {
     game.advance(0.5s);
     game.takeMissing();
 
-    create<PlayScene>(themeId::Haunted)->run();
-    game.frame();
+    game.open(themeId::Haunted);
     for (const char* frame : {"#scatter_notify_1.png", "#scatter_18.png", "#wild_36.png"}) {
         EXPECT_TRUE(director().textures().picture(frame).texture) << frame;
     }
@@ -69,7 +68,7 @@ TEST(WarmUp, TheLayoutsOfALaterShowAreDecodedOutOfSightAsTheMachineOpens) {
         Table game{machine, Table::drawnOn(renderer)};
         game.back();
         game.advance(0.5s);
-        create<PlayScene>(machine)->run();
+        game.open(machine);
         game.advance(0.1s);
         Handle<Node> holder;
         for (const auto& part : game.theme().children()) {

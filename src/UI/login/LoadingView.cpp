@@ -52,10 +52,14 @@ void LoadingView::ctor(int themeId) {
     setUpdate([this](Seconds) { keepResident(); });
 }
 
-Picture LoadingView::decodeLogoAhead(int themeId, const Tracked& owner) {
+std::vector<Picture> LoadingView::decodeAhead(int themeId, const Tracked& owner) {
     TextureCache& textures = director().textures();
-    textures.loadAsync(logoOf(themeId), owner);
-    return textures.picture(logoOf(themeId));
+    std::vector<Picture> pictures;
+    for (const std::string& file : {std::string{kBackground}, logoOf(themeId)}) {
+        textures.loadAsync(file, owner);
+        pictures.push_back(textures.picture(file));
+    }
+    return pictures;
 }
 
 /// A few of the theme's pictures go to the renderer on each frame, so that the frame which first draws them does not

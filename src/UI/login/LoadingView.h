@@ -16,9 +16,9 @@ public:
 
     void ctor(int themeId);
 
-    /// Has the logo that the view shows for the theme decode in the background from now on. The picture is to be held
-    /// until the view shows it.
-    static Picture decodeLogoAhead(int themeId, const Tracked& owner);
+    /// Has the pictures that the view shows for the theme, its background and the theme's logo, decode in the
+    /// background from now on. They are to be held until the view shows them.
+    static std::vector<Picture> decodeAhead(int themeId, const Tracked& owner);
 
     /// The time from now until the view can be gone, its fade included.
     Seconds getEndTime() const;

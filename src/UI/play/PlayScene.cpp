@@ -1,5 +1,7 @@
 #include "src/UI/play/PlayScene.h"
 
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "src/Common/BackKey.h"
@@ -21,9 +23,10 @@ namespace valtoria {
 void PlayScene::ctor(int themeId) {
     Scene::ctor();
     themeid_ = themeId;
-    // The frame that leaves the lobby draws the loading view's logo, and holds back until its end the decodings asked
-    // for in it: asked for here, in the frame of the tap, the logo is decoded by then, away from the main thread.
-    if (THEME_LIST(themeId)) coverLogo_ = LoadingView::decodeLogoAhead(themeId, *this);
+    // The frame that leaves the lobby draws the loading view, and holds back until its end the decodings asked for in
+    // it: asked for here, in the frame of the tap, its pictures decode away from the main thread while the lobby
+    // still shows.
+    if (THEME_LIST(themeId)) cover_ = LoadingView::decodeAhead(themeId, *this);
     // Behind the loading view and the spins before a feature, so that opening the machine's files later in a frame
     // does not wait for the disk.
     director().files().readAhead({Theme::folderOf(themeId)});
@@ -32,6 +35,14 @@ void PlayScene::ctor(int themeId) {
 Handle<ThemeControl> PlayScene::runningControl() {
     const auto playing = kovi::scene().as<PlayScene>();
     return playing ? playing->ctl() : nullptr;
+}
+
+bool PlayScene::isReadyToShow() {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const Picture& picture : cover_) {
+        if (picture.texture) pictures.push_back(picture.texture);
+    }
+    return director().textures().makeResident(pictures);
 }
 
 Handle<ThemeControl> PlayScene::ctl() const {
@@ -63,7 +74,7 @@ void PlayScene::initLayout() {
         for (const auto& part : layer().children()) part->setVisible(false);
     }
     layer().add(create<LoadingView>(themeid_), 101)->setName("loading");
-    coverLogo_ = {};
+    cover_.clear();
     ctl_->sendInitCmd();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Picture.h"
 #include "src/Common/Field.h"
 #include "src/UI/common/Scene.h"
@@ -25,6 +27,8 @@ public:
 
     void onResume() override;
     bool isPlaying() const override { return true; }
+    /// Once the renderer holds the loading view's pictures.
+    bool isReadyToShow() override;
 
 protected:
     void onEnter() override;
@@ -42,8 +46,8 @@ private:
 
     int themeid_ = 0;
     std::shared_ptr<ThemeControl> ctl_;
-    /// Until its loading view shows it.
-    Picture coverLogo_;
+    /// Until its loading view shows them.
+    std::vector<Picture> cover_;
 };
 
 }  // namespace valtoria

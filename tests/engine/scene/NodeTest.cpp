@@ -145,6 +145,48 @@ TEST(Scenes, CoveringDiffersFromLeaving) {
     EXPECT_EQ(log, "d:exit ");
 }
 
+/// Whose pictures are still on their way to the renderer.
+struct UnreadyScene : LoggedScene {
+    bool isReadyToShow() override { return isReady; }
+
+    bool isReady = false;
+};
+
+TEST(Scenes, ANewSceneThatIsNotReadyToShowWaitsAFewFramesAtMostWhileTheOneShownGoesOn) {
+    std::string log;
+    Stage stage;
+    const auto a = create<LoggedScene>("a", log);
+    stage.director.replaceScene(*a);
+    stage.step();
+    int ticks = 0;
+    a->every(frames(1), [&] { ++ticks; });
+    log.clear();
+
+    const auto b = create<UnreadyScene>("b", log);
+    stage.director.replaceScene(*b);
+    stage.run(frames(2));
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(stage.director.runningScene().get(), a.get());
+    EXPECT_EQ(ticks, 2);
+    b->isReady = true;
+    stage.step();
+    EXPECT_EQ(std::exchange(log, {}), "a:exit b:enter b:ready ");
+
+    const auto never = create<UnreadyScene>("never", log);
+    stage.director.replaceScene(*never);
+    int waited = 0;
+    for (; waited < 60 && stage.director.runningScene().get() != never.get(); ++waited) stage.step();
+    EXPECT_THAT(waited, testing::AllOf(testing::Ge(6), testing::Le(8))) << "a tenth of a second";
+
+    // Nor does one that was shown before wait as it comes back from under another.
+    stage.director.pushScene(*create<LoggedScene>("c", log));
+    stage.step();
+    log.clear();
+    stage.director.popScene();
+    stage.step();
+    EXPECT_EQ(log, "c:exit never:covered-enter never:ready ");
+}
+
 TEST(Scenes, MayBeAskedForWhileOneEntersOrExits) {
     std::string log;
     Stage stage;
