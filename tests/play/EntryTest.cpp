@@ -45,8 +45,9 @@ void watch(Game& game, int themeId, Entry& entry, Seconds time, Seconds& now) {
         note(entry.welcome, game.audio.heard(welcome));
         note(entry.jackpotBets, game.shows<JackpotBetDialog>());
         note(entry.spinEnabled, control && control->footer->isSpinEnabled());
+        // The lobby stays on screen until the view's own pictures are with the renderer.
         note(entry.viewFading, isViewUp && !game.shows<WaitingDots>());
-        note(entry.viewGone, !isViewUp);
+        note(entry.viewGone, control && !isViewUp);
         note(entry.pick, game.shows("tuo/di"));
         if (isViewUp && game.shows<JackpotBetDialog>()) entry.isDialogOverView = true;
     }

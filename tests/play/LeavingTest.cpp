@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutWarmUp.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "src/UI/lobby/LobbyScene.h"
 #include "src/UI/login/LoadingView.h"
 #include "src/UI/play/PlayScene.h"
@@ -32,8 +33,9 @@ TEST(Leaving, AMachinesPicturesGoWithItAlsoWhileItLoadsAndWhatTheLobbyShowsStays
         Preloading renderer;
         Game game{{.level = 100, .renderer = &renderer}};
         game.enterLobby();
-        create<PlayScene>(themeId::Long)->run();
-        game.frame();
+        const auto scene = create<PlayScene>(themeId::Long);
+        scene->run();
+        game.until([&] { return director().runningScene().get() == scene.get(); });
         for (int frame = 0; frame < 1000 && isOpen && game.shows<LoadingView>(); ++frame) {
             std::this_thread::sleep_for(5ms);
             game.frame();
