@@ -63,10 +63,6 @@ Action blink(Seconds time, int blinks);
 Action progressTo(Seconds time, float percent);
 /// For a Sprite: shows each picture for `frameTime`, the first at once; the last one stays.
 Action animate(std::vector<std::string> pictures, Seconds frameTime);
-/// How many of an animation's pictures to come are decoded and handed to the renderer while one shows: enough for the
-/// decoders to finish them in time, few enough that a run's start looks up no more than a handful of files. Those
-/// that show before they are ready, from its first on, are for whoever starts it to ready ahead.
-inline constexpr std::size_t kPicturesReadiedAhead = 4;
 /// Calls `apply` every frame with the progress, from 0 to exactly 1.
 Action tween(Seconds time, std::function<void(Node&, float)> apply);
 

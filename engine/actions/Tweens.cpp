@@ -109,6 +109,10 @@ public:
     std::unique_ptr<ActionRun> start(Node& node) const override { return std::make_unique<Run>(*this, node); }
 
 private:
+    /// How many of the pictures to come are readied while one shows: enough for the decoders to finish them in time,
+    /// few enough that a run's start looks up no more than a handful of files.
+    static constexpr std::size_t kReadiedAhead = 4;
+
     class Run final : public ActionRun {
     public:
         Run(const Animation& plan, Node& node) : plan_(plan), sprite_(dynamic_cast<Sprite*>(&node)) {
@@ -140,8 +144,7 @@ private:
         void readyAhead() {
             TextureCache& textures = director().textures();
             if (!sprite_ || !textures.preloads()) return;
-            const std::size_t end =
-                std::min(plan_.pictures_.size(), shown_.value_or(0) + 1 + act::kPicturesReadiedAhead);
+            const std::size_t end = std::min(plan_.pictures_.size(), shown_.value_or(0) + 1 + kReadiedAhead);
             for (; lookedUp_ < end; ++lookedUp_) {
                 if (auto texture = textures.picture(plan_.pictures_[lookedUp_]).texture) {
                     held_.push_back(std::move(texture));

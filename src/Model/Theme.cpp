@@ -1,10 +1,7 @@
 #include "src/Model/Theme.h"
 
-#include <ranges>
-
 #include <fmt/format.h>
 
-#include "engine/actions/Action.h"
 #include "engine/effects/GridNode.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -216,14 +213,9 @@ void Theme::preLoadResAsync() {
         textures.addSheet(getPic(sheet + ".plist"));
         textures.loadAsync(getPic(sheet + ".png"), *this);
     }
-    // The pictures that an animation shows before it has readied its next ones itself. Readied whole, the sets of a
-    // machine held up to 25 MB from its entry on, most of it for shows that come seldom, and made its entry the peak
-    // of memory.
     std::vector<std::string> pictures;
     for (const FrameSet& set : info().frameAnimate) {
-        const std::vector<std::string> names = set.names();
-        for (const std::string& name : names | std::views::take(1 + act::kPicturesReadiedAhead))
-            pictures.push_back(getPic(name));
+        for (const std::string& name : set.names()) pictures.push_back(getPic(name));
     }
     // A share on each frame from the next on, while the loading view covers the machine.
     for (std::size_t first = 0; first < pictures.size(); first += kFramePicturesAskedPerFrame) {

@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/actions/Action.h"
 #include "engine/layout/LayoutData.h"
 #include "engine/layout/LayoutWarmUp.h"
 #include "engine/render/Texture.h"
@@ -595,33 +594,6 @@ TEST(WarmUp, TheFreeSpinDialogIsReadyBeforeTheReelsStopAndGoesLikeAnyPictureOnce
     game.frame();
     EXPECT_TRUE(layout.expired() && page.expired() && panel.expired());
     game.playToRest();
-}
-
-TEST(WarmUp, AMachineReadiesAsItOpensTheFirstPicturesOfEachFrameAnimationAndNoMore) {
-    Preloading renderer;
-    Table game{themeId::Mermaid, Table::drawnOn(renderer)};
-    const auto picture = [](std::string_view file) {
-        return director()
-            .textures()
-            .picture(fmt::format("theme_resource/theme{}/{}", int{themeId::Mermaid}, file))
-            .texture;
-    };
-    // Those that show before a run readies its next ones itself.
-    std::vector<std::shared_ptr<Texture>> first;
-    for (const char* set : {"freespin/bubble", "i_0_b", "scatter_notify"}) {
-        for (std::size_t number = 1; number <= 1 + act::kPicturesReadiedAhead; ++number)
-            first.push_back(picture(fmt::format("{}/{}.png", set, number)));
-    }
-    // The decoders run on the real clock.
-    const auto isResident = [](const auto& texture) { return texture && texture->isResident(); };
-    for (int frame = 0; frame < 100 && !std::ranges::all_of(first, isResident); ++frame) {
-        std::this_thread::sleep_for(20ms);
-        game.frame();
-    }
-    EXPECT_TRUE(std::ranges::all_of(first, isResident));
-    for (const char* later : {"freespin/bubble/6.png", "freespin/bubble/48.png", "i_0_b/36.png"}) {
-        EXPECT_FALSE(isResident(picture(later))) << later;
-    }
 }
 
 }  // namespace
