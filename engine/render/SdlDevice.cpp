@@ -1,6 +1,7 @@
 #include "engine/render/SdlDevice.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -216,18 +218,43 @@ struct SdlDevice::UploadedTexture final : Texture::Uploaded {
     /// has one, so that filtering at its edges reads the pixels that it would read in one texture.
     struct Band {
         SdlTexture texture;
-        int top = 0, rows = 0;  ///< What it holds.
+        int top = 0, rows = 0;  ///< What it holds, in the picture's rows.
         int drawsFrom = 0, drawsTo = 0;
     };
 
     std::shared_ptr<Context> context;
-    PixelSize size;
+    PixelSize size;  ///< The picture's, as it is stored.
+    /// What of the picture the bands hold. A decoded picture leaves out the clear pixels around what it shows but for
+    /// a clear one on each side, where it has one: filtering, which at a texture's edges reads its edge pixels again,
+    /// then reads clear pixels wherever it would have read them in the whole.
+    PixelBox kept;
     std::vector<Band> bands;
     /// The pixels of the bands still to come, while a large picture is handed over.
     Image pending;
     int rowsPerBand = 0;
 
     bool isWhole() const override { return pending.pixels.empty(); }
+    int keptWidth() const { return kept.right - kept.left; }
+    bool isCut() const { return kept != PixelBox{0, 0, size.width, size.height}; }
+    /// Whether a draw reaches no further than what it holds.
+    bool holds(const DrawList& frame, const DrawCommand& command) const {
+        if (!isCut()) return true;
+        // A rounding error's way beyond the edge reads the pixel at the edge, as it would have in the whole.
+        constexpr float kSlack = 1.0F / 1024;
+        const auto width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+        return std::ranges::all_of(
+            std::span{frame.vertices}.subspan(command.firstVertex, command.vertexCount), [&](const Vertex& vertex) {
+                const float column = vertex.uv.x * width, row = vertex.uv.y * height;
+                return column >= static_cast<float>(kept.left) - kSlack &&
+                       column <= static_cast<float>(kept.right) + kSlack &&
+                       row >= static_cast<float>(kept.top) - kSlack && row <= static_cast<float>(kept.bottom) + kSlack;
+            });
+    }
+    /// From the picture's texture coordinates to those of a band, with `row` in the picture's rows.
+    Vec2 inBand(float u, float row, const Band& band) const {
+        return {(u * static_cast<float>(size.width) - static_cast<float>(kept.left)) / static_cast<float>(keptWidth()),
+                (row - static_cast<float>(band.top)) / static_cast<float>(band.rows)};
+    }
 };
 
 SdlDevice::UploadedTexture* SdlDevice::uploadedOf(const Texture& texture) {
@@ -236,31 +263,49 @@ SdlDevice::UploadedTexture* SdlDevice::uploadedOf(const Texture& texture) {
 
 namespace {
 
-/// A corner of a triangle, with `v` in the picture's rows.
+/// A corner of a triangle, with `u` and `v` in the picture's columns and rows.
 struct Corner {
     float x, y, r, g, b, a, u, v;
 };
 
-/// Where an edge crosses a row, the same whichever way the edge is taken, so that the pieces on either side meet.
-Corner crossing(const Corner& one, const Corner& other, float v) {
+/// A triangle, or what is left of it once cut along a few lines: each cut adds a corner at most.
+class Polygon {
+public:
+    static constexpr std::size_t kMostCorners = 12;
+
+    void add(const Corner& corner) { corners_[count_++] = corner; }
+    std::span<const Corner> corners() const { return std::span{corners_}.first(count_); }
+    std::size_t size() const { return count_; }
+
+private:
+    std::array<Corner, kMostCorners> corners_{};
+    std::size_t count_ = 0;
+};
+
+/// Where an edge crosses a line of one column or row, the same whichever way the edge is taken, so that the pieces on
+/// either side meet.
+Corner crossing(const Corner& one, const Corner& other, float Corner::*axis, float at) {
     const bool inOrder = std::tie(one.v, one.u, one.x, one.y) < std::tie(other.v, other.u, other.x, other.y);
     const Corner& from = inOrder ? one : other;
     const Corner& to = inOrder ? other : one;
-    const float t = (v - from.v) / (to.v - from.v);
-    const auto at = [t](float start, float end) { return start + t * (end - start); };
-    return {at(from.x, to.x), at(from.y, to.y), at(from.r, to.r), at(from.g, to.g),
-            at(from.b, to.b), at(from.a, to.a), at(from.u, to.u), v};
+    const float t = (at - from.*axis) / (to.*axis - from.*axis);
+    const auto between = [t](float start, float end) { return start + t * (end - start); };
+    Corner crossed{between(from.x, to.x), between(from.y, to.y), between(from.r, to.r), between(from.g, to.g),
+                   between(from.b, to.b), between(from.a, to.a), between(from.u, to.u), between(from.v, to.v)};
+    crossed.*axis = at;
+    return crossed;
 }
 
-/// What of a convex polygon lies on one side of a row.
-std::vector<Corner> cut(const std::vector<Corner>& polygon, float v, bool keepsBelow) {
-    const auto keeps = [&](const Corner& corner) { return keepsBelow ? corner.v >= v : corner.v <= v; };
-    std::vector<Corner> kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Corner& corner = polygon[i];
-        const Corner& next = polygon[(i + 1) % polygon.size()];
-        if (keeps(corner)) kept.push_back(corner);
-        if (keeps(corner) != keeps(next)) kept.push_back(crossing(corner, next, v));
+/// What of a convex polygon lies on one side of a line: from `at` on, or up to it.
+Polygon cut(const Polygon& polygon, float Corner::*axis, float at, bool keepsBeyond) {
+    const auto keeps = [&](const Corner& corner) { return keepsBeyond ? corner.*axis >= at : corner.*axis <= at; };
+    const auto corners = polygon.corners();
+    Polygon kept;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Corner& corner = corners[i];
+        const Corner& next = corners[(i + 1) % corners.size()];
+        if (keeps(corner)) kept.add(corner);
+        if (keeps(corner) != keeps(next)) kept.add(crossing(corner, next, axis, at));
     }
     return kept;
 }
@@ -356,22 +401,38 @@ SdlDevice::SdlTexture SdlDevice::createTexture(PixelSize size, SDL_TextureAccess
     return texture;
 }
 
+namespace {
+
+/// Pictures are kept in part only where that leaves out at least this share of their pixels: each draw of one maps
+/// its texture coordinates afresh.
+constexpr float kLeastShareLeftOut = 1.0F / 16;
+
+bool isWholePicture(const Texture& texture, int x, int y, const Image& image) {
+    return x == 0 && y == 0 && image.size == texture.storedSize();
+}
+
+/// What of a decoded picture to hold: the pixels that can leave a mark, and a clear one around them.
+PixelBox keptOf(const Texture& texture) {
+    const PixelSize size = texture.storedSize();
+    const PixelBox whole{0, 0, size.width, size.height};
+    PixelBox marked = texture.markedBox();
+    // One that is clear throughout draws nothing, but a texture holds a pixel at least.
+    if (marked.isEmpty()) marked = {0, 0, std::min(size.width, 1), std::min(size.height, 1)};
+    const auto area = [](PixelBox box) {
+        return static_cast<float>(box.right - box.left) * static_cast<float>(box.bottom - box.top);
+    };
+    return area(marked) <= area(whole) * (1 - kLeastShareLeftOut) ? marked : whole;
+}
+
+}  // namespace
+
 void SdlDevice::upload(Texture& texture, int mostPixels) {
     if (UploadedTexture* current = uploadedOf(texture); current && !current->isWhole()) {
         return addBand(*current);
     }
     for (auto& [x, y, image] : texture.takePatches(neededDensity())) {
-        const UploadedTexture* current = uploadedOf(texture);
-        const bool isNew = !current || current->size != texture.storedSize();
-        if (isNew && x == 0 && y == 0 && image.size == texture.storedSize() &&
-            image.size.width * image.size.height > mostPixels) {
-            auto uploaded = std::make_unique<UploadedTexture>();
-            uploaded->context = context_;
-            uploaded->size = image.size;
-            uploaded->rowsPerBand = std::max(1, mostPixels / image.size.width - 2);
-            uploaded->pending = std::move(image);
-            texture.uploaded = std::move(uploaded);
-            addBand(*uploadedOf(texture));
+        if (isWholePicture(texture, x, y, image)) {
+            hold(texture, std::move(image), mostPixels);
         } else {
             put(texture, x, y, image);
         }
@@ -382,7 +443,27 @@ void SdlDevice::uploadNow(Texture& texture, float neededDensity) {
     if (UploadedTexture* current = uploadedOf(texture)) {
         while (!current->isWhole()) addBand(*current);
     }
-    for (const auto& [x, y, image] : texture.takePatches(neededDensity)) put(texture, x, y, image);
+    for (auto& [x, y, image] : texture.takePatches(neededDensity)) {
+        if (isWholePicture(texture, x, y, image)) {
+            hold(texture, std::move(image), std::numeric_limits<int>::max());
+        } else {
+            put(texture, x, y, image);
+        }
+    }
+}
+
+void SdlDevice::hold(Texture& texture, Image picture, int mostPixels) {
+    auto uploaded = std::make_unique<UploadedTexture>();
+    uploaded->context = context_;
+    uploaded->size = picture.size;
+    uploaded->kept = keptOf(texture);
+    const PixelBox kept = uploaded->kept;
+    const int width = uploaded->keptWidth();
+    const int height = kept.bottom - kept.top;
+    uploaded->rowsPerBand = width * height <= mostPixels ? height : std::max(1, mostPixels / width - 2);
+    uploaded->pending = std::move(picture);
+    texture.uploaded = std::move(uploaded);
+    addBand(*uploadedOf(texture));
 }
 
 void SdlDevice::put(Texture& texture, int x, int y, const Image& image) {
@@ -391,6 +472,7 @@ void SdlDevice::put(Texture& texture, int x, int y, const Image& image) {
         auto uploaded = std::make_unique<UploadedTexture>();
         uploaded->context = context_;
         uploaded->size = texture.storedSize();
+        uploaded->kept = {0, 0, uploaded->size.width, uploaded->size.height};
         uploaded->bands.push_back({.texture = createTexture(uploaded->size, SDL_TEXTUREACCESS_STATIC),
                                    .rows = uploaded->size.height,
                                    .drawsTo = uploaded->size.height});
@@ -398,32 +480,38 @@ void SdlDevice::put(Texture& texture, int x, int y, const Image& image) {
         texture.uploaded = std::move(uploaded);
     }
     while (!current->isWhole()) addBand(*current);
+    // Only a decoded picture is held in part, and code paints only pictures of its own.
+    const int left = std::max(x, current->kept.left);
+    const int right = std::min(x + image.size.width, current->kept.right);
+    if (left >= right) return;
     for (const UploadedTexture::Band& band : current->bands) {
         const int from = std::max(y, band.top);
         const int to = std::min(y + image.size.height, band.top + band.rows);
         if (from >= to) continue;
-        const SDL_Rect place{x, from - band.top, image.size.width, to - from};
+        const SDL_Rect place{left - current->kept.left, from - band.top, right - left, to - from};
         SDL_UpdateTexture(band.texture.get(), &place,
-                          image.pixels.data() + static_cast<std::size_t>(from - y) * image.size.width, image.pitch());
+                          image.pixels.data() + static_cast<std::size_t>(from - y) * image.size.width + (left - x),
+                          image.pitch());
     }
 }
 
 void SdlDevice::addBand(UploadedTexture& uploaded) {
-    const PixelSize whole = uploaded.size;
-    const int drawsFrom = uploaded.bands.empty() ? 0 : uploaded.bands.back().drawsTo;
-    const int drawsTo = std::min(whole.height, drawsFrom + uploaded.rowsPerBand);
-    const int top = std::max(0, drawsFrom - 1);
-    const int rows = std::min(whole.height, drawsTo + 1) - top;
-    auto& band = uploaded.bands.emplace_back(createTexture({whole.width, rows}, SDL_TEXTUREACCESS_STATIC), top, rows,
-                                             drawsFrom, drawsTo);
+    const PixelBox kept = uploaded.kept;
+    const int drawsFrom = uploaded.bands.empty() ? kept.top : uploaded.bands.back().drawsTo;
+    const int drawsTo = std::min(kept.bottom, drawsFrom + uploaded.rowsPerBand);
+    const int top = std::max(kept.top, drawsFrom - 1);
+    const int rows = std::min(kept.bottom, drawsTo + 1) - top;
+    auto& band = uploaded.bands.emplace_back(createTexture({uploaded.keptWidth(), rows}, SDL_TEXTUREACCESS_STATIC), top,
+                                             rows, drawsFrom, drawsTo);
     Image& pixels = uploaded.pending;
-    SDL_UpdateTexture(band.texture.get(), nullptr, pixels.pixels.data() + static_cast<std::size_t>(top) * whole.width,
-                      pixels.pitch());
-    if (drawsTo == whole.height) {
+    const int width = uploaded.size.width;
+    SDL_UpdateTexture(band.texture.get(), nullptr,
+                      pixels.pixels.data() + static_cast<std::size_t>(top) * width + kept.left, pixels.pitch());
+    if (drawsTo == kept.bottom) {
         uploaded.pending = {};
     } else {
         // The next band starts a row above where this one stops drawing.
-        giveBackMemory(std::span{pixels.pixels}.first(static_cast<std::size_t>(drawsTo - 1) * whole.width));
+        giveBackMemory(std::span{pixels.pixels}.first(static_cast<std::size_t>(drawsTo - 1) * width));
     }
 }
 
@@ -610,8 +698,10 @@ void SdlDevice::drawTriangles(const DrawList& frame, const DrawCommand& command)
     const UploadedTexture* uploaded = command.texture ? uploadedOf(*command.texture) : nullptr;
     if (!uploaded) SDL_SetRenderDrawBlendMode(renderer(), premultipliedOver());
     setClip(command.box);
-    if (uploaded && uploaded->bands.size() > 1) return drawBanded(*uploaded, frame, command);
-    SDL_Texture* texture = uploaded ? uploaded->bands.front().texture.get() : nullptr;
+    if (uploaded && (uploaded->bands.size() > 1 || !uploaded->holds(frame, command)))
+        return drawBanded(*uploaded, frame, command);
+    const UploadedTexture::Band* band = uploaded ? &uploaded->bands.front() : nullptr;
+    SDL_Texture* texture = band ? band->texture.get() : nullptr;
 
     constexpr int kStride = sizeof(Vertex);
     const Vertex* first = frame.vertices.data() + command.firstVertex;
@@ -626,21 +716,35 @@ void SdlDevice::drawTriangles(const DrawList& frame, const DrawCommand& command)
         positions = shifted_.data();
         positionStride = 2 * sizeof(float);
     }
+    const float* uvs = &first->uv.x;
+    int uvStride = kStride;
+    if (uploaded && uploaded->isCut()) {
+        mapped_.clear();
+        const auto height = static_cast<float>(uploaded->size.height);
+        for (const Vertex& vertex : std::span{first, static_cast<std::size_t>(command.vertexCount)}) {
+            const Vec2 uv = uploaded->inBand(vertex.uv.x, vertex.uv.y * height, *band);
+            mapped_.insert(mapped_.end(), {std::clamp(uv.x, 0.0F, 1.0F), std::clamp(uv.y, 0.0F, 1.0F)});
+        }
+        uvs = mapped_.data();
+        uvStride = 2 * sizeof(float);
+    }
     if (texture) {
         sampleExactly(texture,
-                      mapsTexelsToPixels(positions, positionStride, &first->uv.x, kStride,
+                      mapsTexelsToPixels(positions, positionStride, uvs, uvStride,
                                          std::span{frame.indices}.subspan(command.firstIndex, command.indexCount),
-                                         uploaded->size));
+                                         {uploaded->keptWidth(), band->rows}));
     }
-    SDL_RenderGeometryRaw(renderer(), texture, positions, positionStride,
-                          reinterpret_cast<const SDL_Color*>(&first->color), kStride, &first->uv.x, kStride,
-                          command.vertexCount, frame.indices.data() + command.firstIndex, command.indexCount,
-                          sizeof(int));
+    SDL_RenderGeometryRaw(
+        renderer(), texture, positions, positionStride, reinterpret_cast<const SDL_Color*>(&first->color), kStride, uvs,
+        uvStride, command.vertexCount, frame.indices.data() + command.firstIndex, command.indexCount, sizeof(int));
 }
 
-/// Each triangle goes to the bands that it reaches, cut at their edges, in the order drawn.
+/// Each triangle goes to the bands that it reaches, cut at their edges, in the order drawn. What lies beyond the part
+/// of the picture that they hold is clear, which draws nothing, and is cut away.
 void SdlDevice::drawBanded(const UploadedTexture& uploaded, const DrawList& frame, const DrawCommand& command) {
+    const auto width = static_cast<float>(uploaded.size.width);
     const auto height = static_cast<float>(uploaded.size.height);
+    const PixelBox kept = uploaded.kept;
     std::vector<float> positions, uvs;
     std::vector<SDL_Color> colors;
     std::vector<int> indices;
@@ -649,7 +753,7 @@ void SdlDevice::drawBanded(const UploadedTexture& uploaded, const DrawList& fram
         if (indices.empty()) return;
         constexpr int kPairStride = 2 * sizeof(float);
         sampleExactly(drawing->texture.get(), mapsTexelsToPixels(positions.data(), kPairStride, uvs.data(), kPairStride,
-                                                                 indices, {uploaded.size.width, drawing->rows}));
+                                                                 indices, {uploaded.keptWidth(), drawing->rows}));
         SDL_RenderGeometryRaw(renderer(), drawing->texture.get(), positions.data(), kPairStride, colors.data(),
                               sizeof(SDL_Color), uvs.data(), kPairStride, static_cast<int>(colors.size()),
                               indices.data(), static_cast<int>(indices.size()), sizeof(int));
@@ -658,18 +762,29 @@ void SdlDevice::drawBanded(const UploadedTexture& uploaded, const DrawList& fram
         colors.clear();
         indices.clear();
     };
+    const auto within = [](Polygon polygon, float Corner::*axis, int from, int to, float extent) {
+        if (from > 0) polygon = cut(polygon, axis, static_cast<float>(from), true);
+        if (static_cast<float>(to) < extent) polygon = cut(polygon, axis, static_cast<float>(to), false);
+        return polygon;
+    };
 
     const Vertex* first = frame.vertices.data() + command.firstVertex;
     const int* index = frame.indices.data() + command.firstIndex;
     for (int i = 0; i + 2 < command.indexCount; i += 3) {
-        std::vector<Corner> triangle;
+        Polygon triangle;
         for (int k = 0; k < 3; ++k) {
             const Vertex& vertex = first[index[i + k]];
-            triangle.push_back({vertex.position.x, vertex.position.y, static_cast<float>(vertex.color.r),
-                                static_cast<float>(vertex.color.g), static_cast<float>(vertex.color.b),
-                                static_cast<float>(vertex.color.a), vertex.uv.x, vertex.uv.y * height});
+            triangle.add({vertex.position.x, vertex.position.y, static_cast<float>(vertex.color.r),
+                          static_cast<float>(vertex.color.g), static_cast<float>(vertex.color.b),
+                          static_cast<float>(vertex.color.a), vertex.uv.x * width, vertex.uv.y * height});
         }
-        const auto [lowest, highest] = std::ranges::minmax(triangle | std::views::transform(&Corner::v));
+        if (uploaded.isCut()) {
+            triangle = within(within(triangle, &Corner::u, kept.left, kept.right, width), &Corner::v, kept.top,
+                              kept.bottom, height);
+            if (triangle.size() < 3) continue;
+        }
+        const auto rows = triangle.corners() | std::views::transform(&Corner::v);
+        const auto [lowest, highest] = std::ranges::minmax(rows);
         for (const UploadedTexture::Band& band : uploaded.bands) {
             // What lies beyond the picture's edges goes to the bands at its edges.
             const bool isFirst = &band == &uploaded.bands.front();
@@ -679,20 +794,21 @@ void SdlDevice::drawBanded(const UploadedTexture& uploaded, const DrawList& fram
             const bool reaches = lowest == highest ? (isFirst || lowest >= from) && (isLast || lowest < to)
                                                    : (isFirst || highest > from) && (isLast || lowest < to);
             if (!reaches) continue;
-            std::vector<Corner> piece = triangle;
-            if (!isFirst && lowest < from) piece = cut(piece, from, true);
-            if (!isLast && highest > to) piece = cut(piece, to, false);
+            Polygon piece = triangle;
+            if (!isFirst && lowest < from) piece = cut(piece, &Corner::v, from, true);
+            if (!isLast && highest > to) piece = cut(piece, &Corner::v, to, false);
             if (piece.size() < 3) continue;
             if (&band != drawing) {
                 flush();
                 drawing = &band;
             }
             const auto base = static_cast<int>(colors.size());
-            for (const Corner& corner : piece) {
+            for (const Corner& corner : piece.corners()) {
                 positions.insert(positions.end(),
                                  {corner.x - static_cast<float>(origin_.x), corner.y - static_cast<float>(origin_.y)});
-                uvs.insert(uvs.end(),
-                           {corner.u, (corner.v - static_cast<float>(band.top)) / static_cast<float>(band.rows)});
+                // Cut at the band's edges, a corner may lie a rounding error beyond them.
+                const Vec2 uv = uploaded.inBand(corner.u / width, corner.v, band);
+                uvs.insert(uvs.end(), {std::clamp(uv.x, 0.0F, 1.0F), std::clamp(uv.y, 0.0F, 1.0F)});
                 colors.push_back({channel(corner.r), channel(corner.g), channel(corner.b), channel(corner.a)});
             }
             for (int k = 1; k + 1 < std::ssize(piece); ++k)

@@ -50,6 +50,9 @@ private:
     /// Whole, for a frame that draws it now.
     void uploadNow(Texture& texture, float neededDensity);
     void uploadAll(const DrawList& frame, float neededDensity);
+    /// A whole picture, as decoded: in bands of no more than `mostPixels`, the first of them now.
+    void hold(Texture& texture, Image picture, int mostPixels);
+    /// Part of a picture that code paints.
     void put(Texture& texture, int x, int y, const Image& image);
     void addBand(UploadedTexture& uploaded);
     void play(const DrawList& frame, SDL_Texture* target, float neededDensity);
@@ -102,6 +105,8 @@ private:
     int frames_ = 0;
     /// Positions moved to a layer's origin.
     std::vector<float> shifted_;
+    /// Texture coordinates mapped to the part of a picture that its texture holds.
+    std::vector<float> mapped_;
     SdlTexture unseen_;
 };
 

@@ -242,6 +242,12 @@ std::vector<Texture::Patch> Texture::takePatches(float neededDensity) {
     return std::exchange(patches_, {});
 }
 
+PixelBox Texture::markedBox() const {
+    const auto at = [](float share, int of) { return static_cast<int>(std::lround(share * static_cast<float>(of))); };
+    return {at(marked_.left, stored_.width), at(marked_.top, stored_.height), at(marked_.right, stored_.width),
+            at(marked_.bottom, stored_.height)};
+}
+
 void Texture::patch(Patch patch) {
     patches_.push_back(std::move(patch));
     marked_ = {};

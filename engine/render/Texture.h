@@ -83,6 +83,8 @@ public:
     /// them leaves no mark. That is known from its file once it is decoded, and is all of it until then or where code
     /// paints it; it is empty where the file is clear throughout.
     UvBox markedArea() const { return marked_; }
+    /// The same in stored pixels.
+    PixelBox markedBox() const;
 
     /// Which cells of an even grid over it leave a mark, in the same sense, from the top left row by row. A large
     /// picture that is clear in places is drawn cell by cell where that saves pixels. Empty where that is not known.

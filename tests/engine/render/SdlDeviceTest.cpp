@@ -203,6 +203,49 @@ TEST(SdlDevice, APictureThatAFrameDecodesItselfIsToldAsAWait) {
     EXPECT_TRUE(texture->isResident());
 }
 
+// A decoded picture is held without the clear pixels around what it shows. Drawn turned and enlarged, in part, texel
+// for pixel and in bands, with draws that reach into what it leaves out, it looks as the whole picture does.
+TEST(SdlDevice, APictureHeldWithoutItsClearEdgesDrawsAsItDoesWhole) {
+    constexpr PixelSize kSize{120, 80};
+    constexpr PixelSize kOutput{320, 240};
+    constexpr PixelBox kShown{30, 20, 90, 50};
+    const Image noisy = noiseImage(kSize);
+    Image framed = Image::blank(kSize);
+    for (int y = kShown.top; y < kShown.bottom; ++y) {
+        for (int x = kShown.left; x < kShown.right; ++x) framed.at(x, y) = noisy.at(x, y);
+    }
+    const valtoria::TempFolder folder;
+    const std::string path = (folder.path() / "framed.png").string();
+    writePng(framed, path);
+    // As decoded, which rounds the colours of pixels that are partly clear.
+    const auto painted = std::make_shared<Texture>(ImageHeader{kSize});
+    painted->patch({.image = Texture::load({.name = "framed.png", .path = path})->takePatches().at(0).image});
+
+    const auto frameOf = [&](const std::shared_ptr<Texture>& texture) {
+        DrawList frame = drawingOf(texture);
+        addCommand(frame, texture, kOutput);
+        addPiece(frame, {10, 150}, {0, 0, kSize.width, kSize.height}, kSize, 1);
+        addPiece(frame, {150, 150}, kShown, kSize, 1);
+        addPiece(frame, {220, 140}, {40, 25, 80, 45}, kSize, 2);
+        return frame;
+    };
+    SdlDevice device;
+    const Image expected = device.capture(frameOf(painted), kOutput);
+    ASSERT_GT(std::ranges::count_if(expected.pixels,
+                                    [](Color pixel) {
+                                        return pixel != Color{0, 0, 0, 255};
+                                    }),
+              3 * kShown.right * kShown.bottom / 4);
+
+    const auto whole = Texture::load({.name = "framed.png", .path = path});
+    EXPECT_EQ(differingPixels(device.capture(frameOf(whole), kOutput), expected), 0);
+    const auto banded = Texture::load({.name = "framed.png", .path = path});
+    for (int handedOver = 0; !banded->isResident() && handedOver < 100; ++handedOver)
+        device.upload(*banded, kSize.width * 8);
+    EXPECT_LT(differingPixels(device.capture(frameOf(banded), kOutput), expected),
+              kOutput.width * kOutput.height / 1000);
+}
+
 #if defined(__linux__)
 /// Colour quads over the whole window, each drawn `times` over.
 DrawList coveringTheWindow(PixelSize window, int times) {
