@@ -44,6 +44,11 @@ SDL_BlendMode premultipliedOver() {
     return blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 
+/// What a mask's content keeps where its stencil covers, or where it does not.
+SDL_BlendMode keptByStencil(bool inverted) {
+    return blendMode(SDL_BLENDFACTOR_ZERO, inverted ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA);
+}
+
 /// In a target whose top left is at `origin` of the frame.
 SDL_Rect toRect(PixelBox box, SdlDevice::Offset origin = {}) {
     return {box.left - origin.x, box.top - origin.y, box.right - box.left, box.bottom - box.top};
@@ -360,6 +365,7 @@ SdlDevice::SdlDevice(const std::string& title) : context_(std::make_shared<Conte
     if (std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen") {
         context_->finishFrame = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     }
+    meetEveryKindOfDraw();
 }
 
 SdlDevice::SdlDevice() : context_(std::make_shared<Context>(true)) {
@@ -566,6 +572,61 @@ void SdlDevice::drawUnseen(const DrawList& frame, std::size_t first, std::size_t
     SDL_SetRenderTarget(renderer(), target);
 }
 
+/// The driver makes its code for a kind of draw the first time it meets it: the target, the blending, the filtering,
+/// and whether each side of the picture is a power of two. That takes longer than a whole frame, so each kind that the
+/// device draws is met here, on one pixel, before the first frame: on the window, which that frame clears first, and on
+/// a layer, as masks draw it.
+void SdlDevice::meetEveryKindOfDraw() {
+    // Each side a power of two, or not.
+    constexpr std::array<PixelSize, 4> kSizes{{{1, 1}, {1, 3}, {3, 1}, {3, 3}}};
+    std::vector<SdlTexture> pictures, layers;
+    for (const PixelSize size : kSizes) {
+        pictures.push_back(createTexture(size, SDL_TEXTUREACCESS_STATIC));
+        layers.push_back(createTexture(size, SDL_TEXTUREACCESS_TARGET));
+        // Whatever the layer holds, it is copied as nothing.
+        SDL_SetTextureColorMod(layers.back().get(), 0, 0, 0);
+        SDL_SetTextureAlphaMod(layers.back().get(), 0);
+    }
+    constexpr PixelBox kPixel{0, 0, 1, 1};
+    const auto drawPictures = [&] {
+        SDL_SetRenderDrawBlendMode(renderer(), premultipliedOver());
+        drawTransparent(nullptr, kPixel);
+        for (const SdlTexture& picture : pictures) {
+            for (const bool texelPerPixel : {true, false}) {
+                sampleExactly(picture.get(), texelPerPixel);
+                drawTransparent(picture.get(), kPixel);
+            }
+        }
+    };
+
+    SDL_SetRenderTarget(renderer(), nullptr);
+    origin_ = {};
+    drawPictures();
+    for (const SdlTexture& layer : layers) copy({layer.get()}, kPixel, premultipliedOver());
+
+    const SdlTexture target = createTexture({1, 1}, SDL_TEXTUREACCESS_TARGET);
+    drawOn({target.get()});
+    fill(kPixel, {0, 0, 0, 0}, SDL_BLENDMODE_NONE);
+    drawPictures();
+    applyThreshold(kPixel, 0.5f);
+    // No machine inverts a mask.
+    for (const SdlTexture& layer : layers) {
+        copy({layer.get()}, kPixel, keptByStencil(false));
+        copy({layer.get()}, kPixel, premultipliedOver());
+    }
+    SDL_SetRenderTarget(renderer(), nullptr);
+}
+
+void SdlDevice::drawTransparent(SDL_Texture* texture, PixelBox box) {
+    setClip(box);
+    const auto left = static_cast<float>(box.left), top = static_cast<float>(box.top);
+    const auto right = static_cast<float>(box.right), bottom = static_cast<float>(box.bottom);
+    const std::array<SDL_Vertex, 3> corners{{{{left, top}, {}, {0, 0}},
+                                             {{right + (right - left), top}, {}, {1, 0}},
+                                             {{left, bottom + (bottom - top)}, {}, {0, 1}}}};
+    SDL_RenderGeometry(renderer(), texture, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
+}
+
 void SdlDevice::play(const DrawList& whole, SDL_Texture* target, float neededDensity) {
     const std::optional<DrawList> cut = withMasksCut(whole);
     const DrawList& frame = cut ? *cut : whole;
@@ -640,9 +701,7 @@ SdlDevice::Layer SdlDevice::drawMask(const DrawList& frame, const std::vector<Ma
     fill(frame.commands[content].box, {0, 0, 0, 0}, SDL_BLENDMODE_NONE);
     drawCommands(frame, masks, content + 1, end, drawn);
     const DrawCommand& close = frame.commands[end];
-    copy(stencil, close.box,
-         blendMode(SDL_BLENDFACTOR_ZERO,
-                   close.rule.inverted ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA));
+    copy(stencil, close.box, keptByStencil(close.rule.inverted));
     giveBack(stencil);
     return layer;
 }

@@ -58,6 +58,9 @@ private:
     void play(const DrawList& frame, SDL_Texture* target, float neededDensity);
     void drawTriangles(const DrawList& frame, const DrawCommand& command);
     void drawBanded(const UploadedTexture& uploaded, const DrawList& frame, const DrawCommand& command);
+    void meetEveryKindOfDraw();
+    /// A triangle over the box that leaves it as it was, blended as the renderer or the texture is set to.
+    void drawTransparent(SDL_Texture* texture, PixelBox box);
     /// Nearest sampling where a draw puts one texel on each pixel, which reads what linear filtering would.
     void sampleExactly(SDL_Texture* texture, bool texelPerPixel);
 

@@ -7,6 +7,7 @@
 
 #include "engine/render/SdlDevice.h"
 #include "engine/render/Texture.h"
+#include "tests/support/Environment.h"
 #include "tests/support/TempFolder.h"
 
 #if defined(__linux__)
@@ -187,6 +188,45 @@ TEST(SdlDevice, APictureDrawnTexelForPixelShowsItsOwnPixelsAndOneDrawnLargerIsSt
     }
     EXPECT_EQ(differing, 0);
     EXPECT_LT(nearest, kSize.width * kSize.height);
+}
+
+/// What the window shows of the frame last presented.
+Image shownIn(const SdlDevice& device) {
+    const PixelSize size = device.windowPixels();
+    Image image = Image::blank(size);
+    EXPECT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(device.window()), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                   image.pixels.data(), image.pitch()),
+              0);
+    return image;
+}
+
+// A window meets every kind of draw before its first frame, where nothing shows. Its frames then show what a device
+// that opened no window draws: pictures filtered and not, and a mask with a threshold, drawn on layers.
+TEST(SdlDevice, AWindowShowsNothingBeforeItsFramesAndThenWhatItIsGiven) {
+    const EnvironmentSetting driver{"SDL_VIDEODRIVER", "offscreen"};
+    SdlDevice window("test");
+    const PixelSize size = window.windowPixels();
+    window.present({});
+    const Image first = shownIn(window);
+    EXPECT_TRUE(std::ranges::all_of(first.pixels, [](Color pixel) { return pixel == Color{0, 0, 0, 255}; }));
+
+    // Each device holds a picture of its own.
+    const auto masked = [](const std::shared_ptr<Texture>& texture) {
+        DrawList frame = drawingOf(texture);
+        frame.commands.push_back({.kind = DrawCommand::Kind::beginStencil, .box = {0, 0, 320, 240}});
+        addCommand(frame, texture, {320, 240});
+        addPiece(frame, {150, 100}, {0, 0, 60, 40}, {60, 40}, 2.5f);
+        frame.commands.push_back(
+            {.kind = DrawCommand::Kind::beginContent, .box = {0, 0, 320, 240}, .rule = {.alphaThreshold = 0.5f}});
+        addCommand(frame, texture, {320, 240});
+        addPiece(frame, {140, 90}, {0, 0, 60, 40}, {60, 40}, 3);
+        frame.commands.push_back(
+            {.kind = DrawCommand::Kind::endMask, .box = {0, 0, 320, 240}, .rule = {.alphaThreshold = 0.5f}});
+        return frame;
+    };
+    window.present(masked(noise({60, 40})));
+    EXPECT_LT(differingPixels(shownIn(window), SdlDevice{}.capture(masked(noise({60, 40})), size)),
+              size.width * size.height / 1000);
 }
 
 TEST(SdlDevice, APictureThatAFrameDecodesItselfIsToldAsAWait) {
