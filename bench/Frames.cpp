@@ -17,6 +17,7 @@
 
 #include "bench/Measures.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SdlDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "tests/support/Table.h"
@@ -463,9 +464,15 @@ Worst featureTime(Renderer& window, const std::vector<int>& themes) {
     return worst;
 }
 
-Tours tourTwice(Renderer& window, const std::vector<int>& themes) {
-    window.render({});
-    const double bare = megabytes("VmHWM");
+double bareWindowMegabytes() {
+    {
+        engine::SdlDevice bare("Valtoria benchmark", false);
+        bare.present({});
+    }
+    return megabytes("VmHWM");
+}
+
+Tours tourTwice(Renderer& window, const std::vector<int>& themes, double bareMegabytes) {
     Telling told(window);
     Table game(themes.front(), Table::drawnOn(told));
     // Every machine is entered from the lobby, some time after it shows, as a player would.
@@ -475,7 +482,7 @@ Tours tourTwice(Renderer& window, const std::vector<int>& themes) {
     const auto [entry, longestEntry] = tour(game, themes);
     const double afterFirst = megabytes("VmRSS");
     tour(game, themes);
-    return {entry, longestEntry, megabytes("VmHWM") - bare, (megabytes("VmRSS") / afterFirst - 1) * 100};
+    return {entry, longestEntry, megabytes("VmHWM") - bareMegabytes, (megabytes("VmRSS") / afterFirst - 1) * 100};
 }
 
 }  // namespace valtoria::bench

@@ -46,8 +46,11 @@ struct Tours {
 /// its own features, and the big and mega win shows.
 Worst featureTime(engine::Renderer& window, const std::vector<int>& themes);
 
+/// The peak memory of a window that has drawn no more than a cleared frame, and has not met the kinds of draw that
+/// the game's window meets as it opens: their code is the game's. Measured before the game's window opens.
+double bareWindowMegabytes();
 /// To be measured first, while the process holds nothing but the window.
-Tours tourTwice(engine::Renderer& window, const std::vector<int>& themes);
+Tours tourTwice(engine::Renderer& window, const std::vector<int>& themes, double bareMegabytes);
 
 /// From starting a process to its first frame of the lobby, with a stored login and a warm cache.
 Milliseconds startTime();

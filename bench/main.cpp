@@ -45,8 +45,9 @@ int main(int argc, char** argv) {
     }
 
     const auto startTime = bench::startTime();
+    const double bare = bench::bareWindowMegabytes();
     Window window("Valtoria benchmark");
-    const auto tours = bench::tourTwice(window.renderer(), themes);
+    const auto tours = bench::tourTwice(window.renderer(), themes, bare);
     fmt::print("longest frame on the way in: theme {}, {}, {:.1f} ms; longest way in: theme {}, {:.2f} s\n",
                tours.entry.theme, tours.entry.what, tours.entry.time.count(), tours.longestEntry.theme,
                tours.longestEntry.time.count() / 1000);

@@ -15,8 +15,9 @@ namespace engine {
 /// A window with an accelerated SDL renderer, which plays draw lists. Failures are DisplayErrors.
 class SdlDevice {
 public:
-    /// Opens a window on the player's display.
-    explicit SdlDevice(const std::string& title);
+    /// Opens a window on the player's display. Unless told otherwise, it meets every kind of draw that the game makes
+    /// before its first frame; without, it stays the window that the platform gives, to be measured against.
+    explicit SdlDevice(const std::string& title, bool meetsEveryKindOfDraw = true);
     /// Needs no display.
     SdlDevice();
     ~SdlDevice();
