@@ -147,9 +147,11 @@ bool LayoutWarmUp::isReady() const {
 
 bool LayoutWarmUp::awaitsWorkAhead() const {
     // Where the renderer takes no pictures ahead, none is decoded ahead.
-    const bool decodesAhead = director().textures().preloads();
+    const TextureCache& cache = director().textures();
+    const bool decodesAhead = cache.preloads();
     const auto decodes = [&](const std::vector<std::shared_ptr<Texture>>& textures) {
-        return decodesAhead && std::ranges::any_of(textures, &Texture::awaitsDecoding);
+        return decodesAhead &&
+               std::ranges::any_of(textures, [&](const auto& texture) { return cache.isDecoding(*texture); });
     };
     if (readAhead_ && !readAhead_->load(std::memory_order_acquire)) return true;
     return decodes(kept_) || std::ranges::any_of(prepared_, [&](const Prepared& each) {

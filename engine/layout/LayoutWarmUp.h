@@ -38,7 +38,7 @@ public:
     /// Whether each of those, and each picture kept, is with the renderer: a layout parsed, and all its pictures.
     bool isReady() const;
     /// Whether it waits for work in the background that no frame can hasten: a parse, the reading of folders, or a
-    /// decoding that it has asked for.
+    /// decoding that it has asked for and that a decoder has in hand.
     bool awaitsWorkAhead() const;
 
 private:

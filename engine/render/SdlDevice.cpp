@@ -359,8 +359,7 @@ std::uint8_t channel(float value) {
 
 }  // namespace
 
-SdlDevice::SdlDevice(const std::string& title, bool meetsEveryKindOfDraw)
-    : context_(std::make_shared<Context>(false)) {
+SdlDevice::SdlDevice(const std::string& title, bool meetsEveryKindOfDraw) : context_(std::make_shared<Context>(false)) {
     context_->video.requireDisplay();
     context_->open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
     if (std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen") {

@@ -186,6 +186,15 @@ bool Texture::awaitsDecoding() const {
     return decoding_ && !decoding_->done;
 }
 
+bool Texture::holdsDecodedPixels() const {
+    return decoding_ && decoding_->done;
+}
+
+long Texture::decodedPixels(float neededDensity) const {
+    const PixelSize stored = storedSizeFor(header_, neededDensity, !frames_.empty());
+    return static_cast<long>(stored.width) * stored.height;
+}
+
 std::function<void()> Texture::decodingTask(float neededDensity) const {
     return [wanted = std::weak_ptr{decoding_}, neededDensity] {
         if (const auto decoding = wanted.lock()) decoding->finishAhead(neededDensity);

@@ -55,6 +55,10 @@ public:
     std::string_view file() const { return source_ ? std::string_view{source_->path} : std::string_view{}; }
 
     bool awaitsDecoding() const;
+    /// Decoded, and not yet taken by the renderer.
+    bool holdsDecodedPixels() const;
+    /// About how many pixels decoding it for an output of `neededDensity` gives.
+    long decodedPixels(float neededDensity) const;
     /// Decodes the file for an output of `neededDensity`. It may run on any thread, any number of times, and after
     /// the texture is gone.
     std::function<void()> decodingTask(float neededDensity) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <deque>
 #include <map>
 #include <utility>
@@ -20,6 +21,10 @@ constexpr std::size_t kDecoderCount = 3;
 /// What one frame may hand to the renderer ahead of need: a few milliseconds' worth, as the renderer clears a new
 /// texture's memory before it copies the pixels in.
 constexpr int kUploadPixelsPerFrame = 1'000'000;
+/// What the decoders may have in hand at a time, decoding or decoded and waiting for the renderer to take it: a few
+/// frames' shares. Decoders that ran as far ahead as they could held a second copy of much of a machine's pictures,
+/// some 20 MB, while it opened.
+constexpr long kPixelsInHand = 3L * kUploadPixelsPerFrame;
 
 template <std::size_t... each>
 std::array<Worker, sizeof...(each)> aheadWorkers(std::index_sequence<each...>) {
@@ -49,22 +54,110 @@ struct TextureCache::State {
     std::size_t loadsStarted = 0;
     /// What is left of this frame's share of the renderer's time.
     int pixelsLeft = kUploadPixelsPerFrame;
-    /// Decodings asked for by `makeResident`, so as to ask once.
-    std::map<const Texture*, std::weak_ptr<Texture>> decoding;
+
+    /// A picture asked for, from then until the renderer takes it. Those who want a picture ask again on each frame
+    /// until they have it, the loads among them, and the renderer takes pictures in the order of the latest frame's
+    /// asks: the decoders are handed them in that order, as far as what they have in hand allows.
+    struct Ask {
+        std::weak_ptr<Texture> texture;
+        long pixels = 0;
+        int frame = 0;            ///< The latest that asked.
+        std::uint64_t order = 0;  ///< Of that ask, among all.
+        /// Set once the decoder is done with it; none until it is handed out.
+        std::shared_ptr<std::atomic<bool>> decoded;
+    };
+    std::map<const Texture*, Ask> asks;
+    int frames = 0;
+    std::uint64_t asksMade = 0;
+    /// Counted again at each frame's end: pictures decoding, and those decoded that are still asked for.
+    long pixelsInHand = 0;
+    int decodingsInHand = 0;
+    int idleFrames = 0;
     /// A scene that is left still holds its pictures until the end of the frame. What is released then goes before
     /// anything new decodes.
     bool releasesAgain = false;
-    std::vector<std::function<void()>> heldDecodings;
     struct Leaving {
         Handle<Node> node;
         std::vector<std::weak_ptr<Texture>> pictures;
     };
     std::vector<Leaving> leaving;
 
-    void decodeInBackground(const Texture& texture) {
-        auto task = texture.decodingTask(renderer.neededDensity());
-        if (releasesAgain) return heldDecodings.push_back(std::move(task));
-        decoders[loadsStarted++ % kDecoderCount].post(std::move(task));
+    /// For a picture that the renderer does not hold whole: it is asked for on this frame.
+    void ask(const std::shared_ptr<Texture>& texture) {
+        const bool awaitsDecoding = texture->awaitsDecoding();
+        auto found = asks.find(texture.get());
+        if (found == asks.end() || found->second.texture.lock() != texture) {
+            // Decoded for a frame, or painted: nothing for the decoders.
+            if (!awaitsDecoding) return;
+            found = asks.insert_or_assign(texture.get(), Ask{texture, texture->decodedPixels(renderer.neededDensity())})
+                        .first;
+        }
+        Ask& asked = found->second;
+        asked.frame = frames;
+        asked.order = asksMade++;
+        if (awaitsDecoding && !asked.decoded && !releasesAgain && canHandOut(asked)) handOut(asked, *texture);
+    }
+
+    /// A picture larger than the bound goes when nothing else is in hand.
+    bool canHandOut(const Ask& asked) const {
+        return pixelsInHand == 0 || pixelsInHand + asked.pixels <= kPixelsInHand;
+    }
+
+    void handOut(Ask& asked, const Texture& texture) {
+        asked.decoded = std::make_shared<std::atomic<bool>>(false);
+        pixelsInHand += asked.pixels;
+        ++decodingsInHand;
+        decoders[loadsStarted++ % kDecoderCount].post(
+            [task = texture.decodingTask(renderer.neededDensity()), decoded = asked.decoded] {
+                task();
+                *decoded = true;
+            });
+    }
+
+    /// At the end of each frame: forgets what the renderer has taken and what is gone, and hands out what was asked
+    /// for the latest, in the order asked.
+    void handOutDecodings() {
+        pixelsInHand = 0;
+        decodingsInHand = 0;
+        bool isAnyTaken = false;
+        std::vector<std::pair<Ask*, std::shared_ptr<Texture>>> waiting;
+        const auto isDone = [&](Ask& asked) {
+            auto texture = asked.texture.lock();
+            if (!texture) return true;
+            if (asked.decoded && !*asked.decoded) {
+                pixelsInHand += asked.pixels;
+                ++decodingsInHand;
+                return false;
+            }
+            if (texture->awaitsDecoding()) {
+                // To be decoded again, at another density or with more frames kept apart.
+                asked.decoded.reset();
+                waiting.emplace_back(&asked, std::move(texture));
+                return false;
+            }
+            if (!texture->holdsDecodedPixels()) {
+                isAnyTaken = isAnyTaken || asked.decoded;
+                return true;
+            }
+            // Decoded, it waits for the renderer while it is asked for; what nobody asks for holds up nobody.
+            if (asked.frame + 1 >= frames) pixelsInHand += asked.pixels;
+            return false;
+        };
+        for (auto at = asks.begin(); at != asks.end();) at = isDone(at->second) ? asks.erase(at) : std::next(at);
+        std::ranges::sort(waiting, [](const auto& one, const auto& other) {
+            if (one.first->frame != other.first->frame) return one.first->frame > other.first->frame;
+            return one.first->order < other.first->order;
+        });
+        const int handedBefore = decodingsInHand;
+        for (auto& [asked, texture] : waiting) {
+            if (!canHandOut(*asked)) break;
+            handOut(*asked, *texture);
+        }
+        // What is decoded may wait for what has still to decode, such as a load for the one before it. Where for two
+        // frames nothing decoded and the renderer took nothing, the first in turn goes whatever is in hand.
+        idleFrames = handedBefore == 0 && !isAnyTaken ? idleFrames + 1 : 0;
+        if (idleFrames >= 2 && decodingsInHand == 0 && !waiting.empty())
+            handOut(*waiting.front().first, *waiting.front().second);
     }
 
     void releaseLeaving() {
@@ -80,10 +173,7 @@ struct TextureCache::State {
     }
 
     void releaseHeldPictures() {
-        if (!std::exchange(releasesAgain, false)) return;
-        files.releaseUnused();
-        for (auto& task : std::exchange(heldDecodings, {}))
-            decoders[loadsStarted++ % kDecoderCount].post(std::move(task));
+        if (std::exchange(releasesAgain, false)) files.releaseUnused();
     }
 
     /// Hands the texture over while the frame's share lasts, a band at a time where it is larger than the share. What
@@ -130,13 +220,16 @@ Picture TextureCache::picture(std::string_view name) {
 void TextureCache::loadAsync(std::string_view file, const Tracked& owner, Callback done) {
     auto texture = picture(file).texture;
     if (!state_->renderer.preloads()) texture = nullptr;
-    if (texture && texture->awaitsDecoding()) state_->decodeInBackground(*texture);
+    if (texture && texture->awaitsDecoding()) state_->ask(texture);
     state_->loads.push_back(
         {std::move(texture), done ? Callback{bound(owner, std::move(done))} : Callback{}, owner.lifetime()});
 }
 
 void TextureCache::update() {
     auto& loads = state_->loads;
+    for (const State::Load& load : loads) {
+        if (load.texture && !load.texture->isResident()) state_->ask(load.texture);
+    }
     // Loads finish in the order asked for; one that a callback starts waits for the next frame.
     for (std::size_t due = loads.size(); due > 0; --due) {
         if (const auto& texture = loads.front().texture) {
@@ -156,24 +249,28 @@ void TextureCache::endFrame() {
     std::erase_if(state_->loads, [](const State::Load& load) { return load.owner.expired(); });
     state_->releaseLeaving();
     state_->releaseHeldPictures();
+    ++state_->frames;
+    state_->handOutDecodings();
 }
 
 bool TextureCache::preloads() const {
     return state_->renderer.preloads();
 }
 
+bool TextureCache::isDecoding(const Texture& texture) const {
+    const auto asked = state_->asks.find(&texture);
+    if (asked == state_->asks.end() || asked->second.texture.lock().get() != &texture) return false;
+    return asked->second.decoded && !*asked->second.decoded && texture.awaitsDecoding();
+}
+
 bool TextureCache::makeResident(std::span<const std::shared_ptr<Texture>> textures) {
     if (!preloads()) return true;
-    std::erase_if(state_->decoding, [](const auto& asked) { return asked.second.expired(); });
     bool isWhole = true;
     for (const auto& texture : textures) {
         if (texture->isResident() && !texture->awaitsDecoding()) continue;
+        state_->ask(texture);
         if (texture->awaitsDecoding()) {
             isWhole = false;
-            auto& asked = state_->decoding[texture.get()];
-            if (asked.lock() == texture) continue;
-            asked = texture;
-            state_->decodeInBackground(*texture);
         } else if (!state_->uploadWithinShare(*texture)) {
             isWhole = false;
         }

@@ -40,6 +40,9 @@ public:
     bool makeResident(std::span<const std::shared_ptr<Texture>> textures);
     /// Whether making textures resident does anything: not where the renderer draws nowhere.
     bool preloads() const;
+    /// Whether a decoder has it in hand. The decoders are handed what is asked for in turn, as the renderer takes what
+    /// they have decoded.
+    bool isDecoding(const Texture& texture) const;
     void release(std::string_view file);
     /// Once the node is gone, at the end of its last frame, forgets those of the pictures it draws now that nothing
     /// else holds then. Unlike `releaseUnused`, it keeps what is loaded ahead for later.

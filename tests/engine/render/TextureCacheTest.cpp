@@ -375,6 +375,60 @@ TEST_F(Textures, APictureLargerThanAFramesShareGoesInBandsAndIsResidentOnlyWhole
     EXPECT_EQ(loaded, "large");
 }
 
+TEST_F(Textures, DecodersRunAFewFramesSharesAheadOfTheRendererWithTheLatestFramesAsksFirst) {
+    Uploader uploader;
+    TextureCache preloading{director.files(), uploader};
+    // A frame's share each.
+    const auto picturesNamed = [&](std::string_view prefix, int count) {
+        std::vector<std::shared_ptr<Texture>> textures;
+        for (int i = 0; i < count; ++i) {
+            const std::string name = fmt::format("{}{}.png", prefix, i);
+            writePicture(name, {1000, 1000});
+            textures.push_back(preloading.picture(name).texture);
+        }
+        return textures;
+    };
+    const auto early = picturesNamed("early", 6), late = picturesNamed("late", 3);
+    const auto undecoded = [](const auto& textures) {
+        return std::ranges::count_if(textures, [](const auto& texture) { return texture->awaitsDecoding(); });
+    };
+    const auto settle = [&] {
+        for (const auto& texture : early) {
+            while (preloading.isDecoding(*texture)) std::this_thread::yield();
+        }
+        for (const auto& texture : late) {
+            while (preloading.isDecoding(*texture)) std::this_thread::yield();
+        }
+    };
+
+    // Asked for on one frame only.
+    EXPECT_FALSE(preloading.makeResident(early));
+    settle();
+    EXPECT_EQ(undecoded(early), 3) << "three frames' shares are in hand";
+    preloading.endFrame();
+    settle();
+    EXPECT_EQ(undecoded(early), 3) << "what is decoded waits for the renderer while it is asked for";
+
+    // Those who ask on each frame go before those who asked once, and the renderer takes a picture a frame.
+    int frames = 0;
+    for (; frames < 10 && !preloading.makeResident(late); ++frames) {
+        preloading.endFrame();
+        settle();
+        if (frames == 0) {
+            EXPECT_EQ(undecoded(late), 0);
+            EXPECT_EQ(undecoded(early), 3);
+        }
+    }
+    EXPECT_EQ(frames, 3);
+
+    // Nor are those who asked once forgotten.
+    for (frames = 0; frames < 5 && undecoded(early) > 0; ++frames) {
+        preloading.endFrame();
+        settle();
+    }
+    EXPECT_EQ(undecoded(early), 0);
+}
+
 TEST_F(Textures, WhatALeftSceneHeldIsReleasedBeforeTheNextSceneDecodes) {
     Uploader uploader;
     TextureCache preloading{director.files(), uploader};
