@@ -17,9 +17,9 @@
 
 #include "bench/Measures.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/SdlDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/window/Window.h"
 #include "tests/support/Table.h"
 
 namespace valtoria::bench {
@@ -466,8 +466,9 @@ Worst featureTime(Renderer& window, const std::vector<int>& themes) {
 
 double bareWindowMegabytes() {
     {
-        engine::SdlDevice bare("Valtoria benchmark", false);
-        bare.present({});
+        // As the game's window, it sets how the heaps are shared before the driver starts its threads.
+        engine::Window bare("Valtoria benchmark", false);
+        bare.renderer().render({});
     }
     return megabytes("VmHWM");
 }

@@ -52,7 +52,7 @@ struct Window::State final : Renderer {
     bool isTouching = false;
     Vec2 touchPosition;
 
-    explicit State(const std::string& title) : device(title) {}
+    State(const std::string& title, bool meetsEveryKindOfDraw) : device(title, meetsEveryKindOfDraw) {}
 
     PixelSize outputSize() const override { return device.windowPixels(); }
     bool preloads() const override { return true; }
@@ -113,7 +113,8 @@ struct Window::State final : Renderer {
     }
 };
 
-Window::Window(const std::string& title) : state_(std::make_unique<State>(title)) {
+Window::Window(const std::string& title, bool meetsEveryKindOfDraw)
+    : state_(std::make_unique<State>(title, meetsEveryKindOfDraw)) {
     SDL_SetWindowMinimumSize(state_->device.window(), kSmallestWindow.width, kSmallestWindow.height);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }

@@ -20,8 +20,10 @@ class Director;
 ///     }
 class Window {
 public:
-    /// Throws a DisplayError, whose text is meant for the player, when there is no display.
-    explicit Window(const std::string& title);
+    /// Throws a DisplayError, whose text is meant for the player, when there is no display. Unless told otherwise, it
+    /// readies the driver for every kind of draw before its first frame; without, it stays the window that the
+    /// platform gives, to be measured against.
+    explicit Window(const std::string& title, bool meetsEveryKindOfDraw = true);
     ~Window();
 
     Renderer& renderer();
